@@ -28,14 +28,8 @@ FIXED_TIMESTAMP = 3_800_000_000
 
 LANGUAGE_NAMES = "English Deutsch Español Italiano Suomi Français Português Русский 日本語 한국어"
 
-# Characters that the source lacks: the glyph to start from, and bars (left, bottom, right, top) to lay over it.
-STAND_INS = {
-    "\u00a0": (" ", []),
-    "\u202f": (" ", []),
-    "\u2011": ("-", []),
-    "₽": ("P", [(0, 90, 470, 195)]),
-    "₩": ("W", [(0, 300, 1020, 400)]),
-}
+# Non-breaking characters that the source lacks, and the ones that look the same.
+STAND_INS = {"\u202f": " ", "\u2011": "-"}
 
 
 def span(first, last):
@@ -75,18 +69,13 @@ def characters_in_use():
     return set(text)
 
 
-def redraw(glyphs, glyph_name, scale, is_postscript, bars=()):
+def redraw(glyphs, glyph_name, scale, is_postscript):
     """Returns the glyph as TrueType outlines on our em, and its advance."""
     recording = DecomposingRecordingPen(glyphs)
     glyphs[glyph_name].draw(recording)
     pen = TTGlyphPen(None)
     curves = Cu2QuPen(pen, max_err=0.7, reverse_direction=is_postscript)
     recording.replay(TransformPen(curves, (scale, 0, 0, scale, 0, 0)))
-    for left, bottom, right, top in bars:
-        pen.moveTo((left, bottom))
-        for corner in ((left, top), (right, top), (right, bottom)):
-            pen.lineTo(corner)
-        pen.closePath()
     return pen.glyph(), round(glyphs[glyph_name].width * scale)
 
 
@@ -117,13 +106,11 @@ def bake(subset, wanted):
     drawn = {".notdef": redraw(glyphs, ".notdef", scale, is_postscript)}
     character_map, new_names = {}, {}
     for character in sorted(wanted):
-        base, bars = character, []
-        if ord(character) not in source_map and character in STAND_INS:
-            base, bars = STAND_INS[character]
+        base = STAND_INS.get(character, character)
         if ord(base) not in source_map:
             continue
         name = f"u{ord(character):04X}"
-        drawn[name] = redraw(glyphs, source_map[ord(base)], scale, is_postscript, bars)
+        drawn[name] = redraw(glyphs, source_map[ord(base)], scale, is_postscript)
         character_map[ord(character)] = name
         new_names.setdefault(source_map[ord(base)], name)
 
