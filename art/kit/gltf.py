@@ -91,7 +91,8 @@ class _Writer:
             },
             "indices": self._accessor(indices, "uint16" if len(vertices) < 0xFFFF else "uint32", INDEX_BUFFER),
         }
-        return self._append("meshes", {"name": node.name, "primitives": [primitive]})
+        mesh, known = {"primitives": [primitive]}, self._document.get("meshes", [])
+        return known.index(mesh) if mesh in known else self._append("meshes", mesh)
 
     def _add_clip(self, clip, targets):
         samplers, channels = [], []

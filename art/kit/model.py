@@ -31,14 +31,14 @@ class Node:
 class Model(Shapes):
     """Collects shapes into nodes. Those drawn outside any `node` or `joint` are joined in a node called Mesh."""
 
-    def __init__(self, name):
+    def __init__(self, name, glow=0.0):
         self.name = name
         self.nodes = {}
         self.clips = {}
         self.random = random.Random(name)  # Seeded, so that baking again changes no file.
         self._node = None
         self._frame = Matrix.Identity(4)
-        self._glow = 0.0
+        self._glow = glow
 
     @contextmanager
     def _drawing(self, node, frame, glow=None):
@@ -81,6 +81,10 @@ class Model(Shapes):
     def marker(self, name, at=(0, 0, 0), turn=0):
         """An empty node, by which the game finds a place."""
         self._add_node(name, self._frame @ geometry.transform(at, turn))
+
+    def instance(self, name, other, at=(0, 0, 0), turn=0, scale=1):
+        """A new node that shows another model at rest; the file holds its mesh once, however many nodes show it."""
+        self._add_node(name, self._frame @ geometry.transform(at, turn, scale)).triangles = list(other.triangles())
 
     def clip(self, name, length):
         self.clips[name] = Clip(name, length, self.nodes)
