@@ -17,7 +17,7 @@ constexpr std::string_view TemplateArgument(std::string_view signature) {
 }
 
 constexpr std::string_view Unqualified(std::string_view name) {
-    const auto scope = name.rfind("::", name.find('<'));
+    const auto scope = name.rfind("::", name.find('<', 1));
     return scope == std::string_view::npos ? name : name.substr(scope + 2);
 }
 
@@ -25,7 +25,7 @@ template <auto Value> constexpr std::string_view EnumeratorName() {
     const auto name = TemplateArgument(__PRETTY_FUNCTION__);
     // A value without an enumerator is printed as a cast or as a number.
     const bool named = name.front() != '(' && (name.front() < '0' || name.front() > '9');
-    return named ? Unqualified(name) : std::string_view();
+    return named ? name.substr(name.rfind(':') + 1) : std::string_view();
 }
 
 template <class E, int... Values> constexpr auto EnumeratorNames(std::integer_sequence<int, Values...> /*values*/) {
