@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Task.h"
+#include "engine/assets/AssetReferences.h"
+
+#include <map>
+#include <set>
+
+namespace tarnwick::engine {
+
+class Device;
+struct Blueprint;
+struct Model;
+
+/// The files under `assets/`, each read on first use and kept for the run. What is missing or broken throws a DataError.
+class AssetLibrary {
+public:
+    explicit AssetLibrary(const Device& source);
+    ~AssetLibrary();
+
+    bool Has(const std::string& path) const { return files.contains(path); }
+    /// The paths that begin and end so, sorted.
+    std::vector<std::string> List(std::string_view prefix, std::string_view suffix) const;
+
+    std::string ReadFile(const std::string& path) const;
+    /// Never completes inside the call.
+    core::Task<std::string> LoadFile(FileAddress address);
+
+    /// Null when there is none.
+    const Sprite* FindSprite(std::string_view name);
+    const AudioClip* FindClip(std::string_view name);
+
+    /// "heroes/scout" is `assets/models/heroes/scout.glb`.
+    const Model& GetModel(const std::string& name);
+    /// The scene or template in that file, with its templates, models and overrides worked in.
+    const Blueprint& GetBlueprint(const std::string& path);
+
+    static std::string PathOf(const TemplateAddress& address) { return "templates/" + address.name + ".json"; }
+
+private:
+    void LoadSpriteGroup(const std::string& group);
+
+    const Device& device;
+    std::set<std::string> files;
+    std::set<std::string> spriteGroups;
+    std::map<std::string, Sprite, std::less<>> sprites;
+    std::map<std::string, AudioClip, std::less<>> clips;
+    std::map<std::string, std::unique_ptr<Model>> models;
+    std::map<std::string, std::unique_ptr<Blueprint>> blueprints;
+};
+
+} // namespace tarnwick::engine
