@@ -70,8 +70,14 @@ class _Writer:
             })
         return self._known_arrays[key]
 
+    def _colour_accessor(self, colours):
+        index = self._accessor(numpy.rint(numpy.clip(colours, 0, 1) * 0xFFFF), "uint16", VERTEX_BUFFER)
+        self._document["accessors"][index]["normalized"] = True
+        return index
+
     def _add_node(self, node):
-        entry = {"name": node.name, **_y_up_pose(*node.rest.decompose())}
+        pose = _y_up_pose(*node.rest.decompose())
+        entry = {"name": node.name, **{channel: [round(value, 6) for value in pose[channel]] for channel in CHANNELS}}
         if children := self._children(node):
             entry["children"] = children
         if node.triangles:
@@ -87,7 +93,7 @@ class _Writer:
         primitive = {
             "attributes": {
                 "POSITION": self._accessor([vertex[:3] for vertex in vertices], target=VERTEX_BUFFER),
-                "COLOR_0": self._accessor([vertex[3:] for vertex in vertices], target=VERTEX_BUFFER),
+                "COLOR_0": self._colour_accessor([vertex[3:] for vertex in vertices]),
             },
             "indices": self._accessor(indices, "uint16" if len(vertices) < 0xFFFF else "uint32", INDEX_BUFFER),
         }

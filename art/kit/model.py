@@ -83,8 +83,13 @@ class Model(Shapes):
         self._add_node(name, self._frame @ geometry.transform(at, turn))
 
     def instance(self, name, other, at=(0, 0, 0), turn=0, scale=1):
-        """A new node that shows another model at rest; the file holds its mesh once, however many nodes show it."""
-        self._add_node(name, self._frame @ geometry.transform(at, turn, scale)).triangles = list(other.triangles())
+        """A new node that shows another model at rest; the file holds its mesh once, however many nodes show it.
+
+        As a `with` block it takes child nodes.
+        """
+        node = self._add_node(name, self._frame @ geometry.transform(at, turn, scale))
+        node.triangles = list(other.triangles())
+        return self._drawing(node, Matrix.Identity(4))
 
     def clip(self, name, length):
         self.clips[name] = Clip(name, length, self.nodes)
