@@ -11,8 +11,8 @@ struct Atmosphere {
     /// Points towards the sun.
     Vec3 SunDirection() const;
 
-    Color sunColor;
-    float sunStrength = 0.75F;
+    Color sunColor{1, 0.914F, 0.753F};
+    float sunStrength = 0.8F;
     /// Degrees above the horizon.
     float sunElevation = 40;
     /// Degrees from behind the default camera; negative is to its left.
@@ -21,9 +21,9 @@ struct Atmosphere {
     bool sunFollowsCamera = false;
 
     /// The ambient light on a face that looks up, and on one that looks down.
-    Color ambientSky;
-    Color ambientGround;
-    float ambientStrength = 0.7F;
+    Color ambientSky{0.761F, 0.824F, 0.961F};
+    Color ambientGround{0.647F, 0.588F, 0.69F};
+    float ambientStrength = 1;
 
     Color hazeColor;
     /// The distances from the camera at which haze begins, and at which it reaches its strength.
