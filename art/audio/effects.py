@@ -99,8 +99,8 @@ def vanish(pitch):
 
 @effect(variants=2)
 def pickup(pitch):
-    return in_room(mix((0, 0.7, bubble(420 * pitch)), (0.04, 0.7, chimes(0.06, 0.3, [note * pitch for note in
-                                                                                      (880, 1175, 1760)]))))
+    return in_room(mix((0, 0.7, bubble(420 * pitch)),
+                       (0.04, 0.7, chimes(0.06, 0.3, [880 * pitch, 1175 * pitch, 1760 * pitch]))))
 
 
 @effect()
@@ -190,7 +190,8 @@ def loot(pitch):
 
 @effect()
 def coins(pitch):
-    falls = ((0, 1568), (0.06, 2093), (0.1, 1760), (0.17, 2349), (0.21, 1976), (0.29, 2637), (0.36, 2093), (0.46, 3136))
+    falls = ((0, 1568), (0.06, 2093), (0.1, 1760), (0.17, 2349), (0.21, 1976), (0.29, 2637), (0.36, 2093),
+             (0.46, 3136))
     return in_room(mix(*((start, 1 - start, clink(note * pitch)) for start, note in falls)))
 
 

@@ -24,7 +24,8 @@ def glide(seconds, pitches):
 def struck(sound, attack=0.002):
     """Starts at once and dies away by its end."""
     position = numpy.linspace(0, 1, len(sound))
-    return sound * numpy.minimum(numpy.arange(len(sound)) / (attack * RATE), 1) * numpy.exp(-4 * position) * (1 - position)
+    onset = numpy.minimum(numpy.arange(len(sound)) / (attack * RATE), 1)
+    return sound * onset * numpy.exp(-4 * position) * (1 - position)
 
 
 def swelled(sound, crest=0.4):

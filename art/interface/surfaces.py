@@ -1,8 +1,8 @@
 """Buttons, panels, badges and bars: the raised and sunken surfaces that screens are built from."""
 
 from palette import COLOURS, INK, WHITE, Shades, mix
-from svg import (Sprite, box, circle, clipped, faded, glint, gradient, line, merged, mirrored, path, place, radial_gradient,
-                 sparkle)
+from svg import (Sprite, box, circle, clipped, faded, glint, gradient, line, merged, mirrored, path, place,
+                 radial_gradient, sparkle)
 
 EDGE = 5
 SHADOW = 7

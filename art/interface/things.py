@@ -116,8 +116,8 @@ def flag(colour="blue"):
 
 
 def stopwatch():
-    face = (circle(0, 0, 23, "blue") + circle(0, 0, 16.5, "snow", 2.2) + path("M0 0V-14A14 14 0 0 1 12 7Z", "#ffd45c", 0)
-            + line("M0-10V0L7 4", 3.4))
+    face = (circle(0, 0, 23, "blue") + circle(0, 0, 16.5, "snow", 2.2)
+            + path("M0 0V-14A14 14 0 0 1 12 7Z", "#ffd45c", 0) + line("M0-10V0L7 4", 3.4))
     return box(-3, -25, 6, 8, 0, BRASS, 3) + box(-8, -29, 16, 7, 3, "gold", 3) + place(face, y=5)
 
 
