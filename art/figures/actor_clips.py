@@ -2,10 +2,9 @@
 
 from math import sin, tau
 
-from hero_clips import SQUASH, STRETCH
+from hero_clips import HIT_TIME, SQUASH, STRETCH
 
 ATTACK_LENGTH = 0.45
-HIT_TIME = 0.2
 QUICK_HIT_TIME = 0.1
 
 
@@ -38,8 +37,8 @@ def _lunge(figure, hit=HIT_TIME, swing=50, leap=0.12, bow=16):
     """The actor stands half turned to the camera, so it twists on towards the hero as it strikes."""
     wind, hold = hit * 0.55, hit + 0.08
     clip = figure.clip("Attack", ATTACK_LENGTH)
-    landing = (-0.3, -0.2, 0)
-    clip.move("Body", {wind: (0.07, 0.05, 0), hit * 0.82: (-0.13, -0.09, leap), hit: landing, hold: landing})
+    landing = (-0.24, -0.12, 0)
+    clip.move("Body", {wind: (0.07, 0.05, 0), hit * 0.82: (-0.1, -0.06, leap), hit: landing, hold: landing})
     clip.turn("Body", {wind: (-12, 0, -35), hit: (bow, 0, -35), hold: (bow * 0.7, 0, -30)})
     clip.scale("Body", {wind: SQUASH, hit * 0.85: STRETCH, hold: (1.07, 1.07, 0.93)})
     if "Head" in figure.nodes:

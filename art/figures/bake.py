@@ -12,12 +12,14 @@ from hero_clips import animate_hero
 from heroes import HEROES
 from kit import contact_sheet, export_glb, save_sprites
 from props import PROPS
+from raiders import king
 from roster import ACTORS, animated, still
 
 
-def bake_sprites(heroes, actors):
+def bake_sprites(actors):
+    heroes = [still(draw) for draw in HEROES]
     speakers = {model.name: model for model in heroes + [still(draw) for draw in CAST]}
-    speakers["villain"] = next(actor for actor in actors if actor.name == "king")
+    speakers["villain"] = still(king)
     groups = {
         "heroes": {hero.name: portraits.bust(hero, portraits.ICON_SIZE) for hero in heroes},
         "actors": {actor.name: portraits.whole_figure(actor) for actor in actors},
@@ -35,7 +37,7 @@ def main(options):
     for group, models in (("heroes", heroes), ("actors", actors), ("props", props)):
         for model in models:
             export_glb(model, group)
-    sprites = bake_sprites(heroes, actors)
+    sprites = bake_sprites(actors)
     if "--sheets" in options:
         sheets.model_sheets(heroes, actors, props)
         contact_sheet("icons", sprites["heroes"] | sprites["actors"], 8)

@@ -83,25 +83,25 @@ def mushroom(figure):
 
 
 def frog(figure):
-    skin = gradient("3f9a38", "9ad83c")
+    skin = gradient("e85820", "ffb030")
     figure.ball((0, 0, 0.33), (0.37, 0.31, 0.31), skin, 12)
-    figure.stick(oval(0, 0.2, 0.17, 0.1), "f4f0a0", glow=0.4)
-    figure.stroke([(-0.24, 0.35), (-0.14, 0.385), (0, 0.395), (0.14, 0.385), (0.24, 0.35)], 0.03, "1f4a30")
+    figure.stick(oval(0, 0.2, 0.17, 0.1), "fff4c8", glow=0.4)
+    figure.stroke([(-0.24, 0.35), (-0.14, 0.385), (0, 0.395), (0.14, 0.385), (0.24, 0.35)], 0.03, "6a2418")
     for _ in figure.both_sides():
-        figure.ball((0.17, -0.1, 0.61), (0.14, 0.125, 0.145), gradient("74c03a", "a8e048"), 8)
-    figure.glaring_eyes(0.17, 0.61, 0.085, "ffe066", brow=None, slant=0.25)
+        figure.ball((0.17, -0.1, 0.61), (0.14, 0.125, 0.145), gradient("f88c28", "ffc040"), 8)
+    figure.glaring_eyes(0.17, 0.61, 0.085, brow=None, slant=0.25)
     for _ in figure.both_sides():
-        figure.rod((0.07, -0.22, 0.655), (0.27, -0.19, 0.72), 0.024, "2f7a30", sides=4)
+        figure.rod((0.07, -0.22, 0.655), (0.27, -0.19, 0.72), 0.024, "8a3018", sides=4)
         figure.ball((0.31, 0.06, 0.16), (0.13, 0.18, 0.16), skin, 6, 4)
         figure.rod((0.21, -0.18, 0.26), (0.22, -0.26, 0.02), 0.045, skin, sides=5)
-        figure.star((0.23, -0.28, 0.02), 0.12, "ff9a3c", 5, 0.55, 0.04, turn=(90, 0, 0))
+        figure.star((0.23, -0.28, 0.02), 0.12, "3888e8", 5, 0.55, 0.04, turn=(90, 0, 0))
     with figure.joint("Head", (0, 0.05, 0.62)):
         figure.rod((0, 0.06, 0.6), (0, 0.06, 0.78), 0.02, "2f8a58", sides=4)
         for petal in range(6):
             figure.cone((0, 0.06, 0.76), 0.06, 0.18, gradient(WHITE, "ff70b0"), 4, turn=(48, 0, petal * 60), glow=0.4)
         figure.ico((0, 0.06, 0.82), 0.05, GOLD, 1)
     with figure.joint("Tongue", (0, -0.27, 0.38)):
-        figure.tube([(0, -0.27, 0.38), (0.02, -0.34, 0.37), (0.04, -0.36, 0.3)], [0.04, 0.055, 0.035], "ff6f86", 5)
+        figure.tube([(0, -0.27, 0.38), (0.02, -0.34, 0.37), (0.04, -0.36, 0.3)], [0.04, 0.055, 0.035], "f04878", 5)
 
 
 def cactus(figure):
@@ -169,24 +169,24 @@ def bat(figure):
 
 
 def dragon(figure):
-    scales, belly = gradient("c02830", "ff6a40"), "ffd070"
-    gear.legs(figure, "c83030", "e84838", 0.16, 1.3)
+    scales, belly = gradient("148a78", "48dc90"), "ffd070"
+    gear.legs(figure, "189078", "30c088", 0.16, 1.3)
     figure.ball((0, 0.04, 0.38), (0.27, 0.25, 0.28), scales)
     figure.stick(oval(0, 0.35, 0.15, 0.16, 8), gradient("ffa840", belly))
     figure.tube([(0, 0.2, 0.22), (0.22, 0.34, 0.12), (0.4, 0.24, 0.18), (0.44, 0.2, 0.34)], [0.12, 0.085, 0.05, 0.02], scales, 5)
     gear.flame(figure, (0.44, 0.2, 0.32), 0.22)
     for _ in figure.both_sides():
-        gear.arm(figure, (0.18, -0.06, 0.5), (0.24, -0.24, 0.42), "f05038")
+        gear.arm(figure, (0.18, -0.06, 0.5), (0.24, -0.24, 0.42), "38c888")
     for z in (0.29, 0.38):
         figure.stroke([(-0.11, z + 0.01), (0, z), (0.11, z + 0.01)], 0.014, "d87828")
     gear.bat_wings(figure, (0.14, 0.18, 0.68), 0.95, gradient("48206c", "b050c8"))
     with figure.joint("Head", (0, 0, 0.6)):
         figure.ball((0, -0.02, 0.84), (0.3, 0.25, 0.25), scales, 12)
-        figure.glaring_eyes(0.115, 0.89, 0.07, "ffee70", "7a1428")
-        figure.box((0, -0.25, 0.73), (0.32, 0.26, 0.15), gradient("e84838", "ff7a50"), 0.05)
+        figure.glaring_eyes(0.115, 0.89, 0.07, "ffee70", "0c4844")
+        figure.box((0, -0.25, 0.73), (0.32, 0.26, 0.15), gradient("30c088", "60e8a0"), 0.05)
         figure.box((0, -0.21, 0.63), (0.25, 0.24, 0.06), belly, 0)
         for _ in figure.both_sides():
-            figure.stick(oval(0.06, 0.745, 0.02, sides=5), "7a1428")
+            figure.stick(oval(0.06, 0.745, 0.02, sides=5), "0c4844")
             figure.cone((0.1, -0.35, 0.67), 0.03, 0.08, WHITE, 3, turn=(180, 0, 0), glow=0.7)
         gear.horns(figure, (0.12, 0.02, 1.0), 0.8)
         figure.cone((0, -0.06, 1.05), 0.07, 0.15, GOLD, 4, scale=(0.5, 1.4, 1))

@@ -25,8 +25,8 @@ def _idle(figure):
 def _attack(figure):
     wind, hit, hold = 0.11, HIT_TIME, 0.28
     clip = figure.clip("Attack", 0.45)
-    clip.move("Body", {wind: (-0.06, 0.08, 0), 0.16: (0.1, -0.12, 0.14), hit: (0.25, -0.3, 0.02), hold: (0.25, -0.3, 0)})
-    clip.turn("Body", {wind: (-14, 0, -12), hit: (12, 0, 32), hold: (9, 0, 28)})
+    clip.move("Body", {wind: (-0.06, 0.08, 0), 0.16: (0.04, -0.1, 0.14), hit: (0.1, -0.22, 0.02), hold: (0.1, -0.22, 0)})
+    clip.turn("Body", {wind: (-14, 0, -12), hit: (10, 0, 20), hold: (7, 0, 16)})
     clip.scale("Body", {wind: SQUASH, 0.17: STRETCH, hold: (1.06, 1.06, 0.94)})
     clip.turn("Weapon", {wind: (-45, 5, 0), hit: (42, 0, -20), hold: (56, 0, -22)})
     clip.move("Weapon", {wind: (0.06, -0.04, 0.2), hit: (0, -0.16, 0.1), hold: (0, -0.14, 0.06)})
@@ -54,7 +54,8 @@ def _defeat(figure):
     """Spins dizzily and ends sitting slumped, which keeps the hero inside the room and its face in view."""
     end = 0.9
     clip = figure.clip("Defeat", end)
-    clip.move("Body", {0.22: (0, 0.04, 0.3), 0.45: (0, 0.06, -0.15), 0.57: (0, 0.06, -0.06), 0.68: (0, 0.06, -0.15), end: (0, 0.06, -0.15)})
+    seated = (0, 0.06, -0.13)
+    clip.move("Body", {0.22: (0, 0.04, 0.3), 0.45: seated, 0.57: (0, 0.06, -0.05), 0.68: seated, end: seated})
     clip.turn("Body", {0.45: (-20, 0, -380), end: (-10, -7, -380)})
     clip.scale("Body", {0.2: STRETCH, 0.4: 1, 0.47: SQUASH, 0.6: 1})
     clip.turn("Head", {0.5: (-15, 10, 0), 0.7: (20, -18, 0), end: (16, -14, 0)})

@@ -76,8 +76,8 @@ def thief(figure):
     figure.ball((-0.17, -0.15, 0.24), (0.075, 0.06, 0.08), toned("d9a05a"), 6, 4)
     with figure.joint("Head", NECK):
         people.skull(figure)
-        for _ in figure.both_sides():
-            figure.stick([(0, 0.72), (0.1, 0.675), (0.2, 0.7), (0.235, 0.8), (0.2, 0.85), (0.1, 0.845), (0, 0.815)], "3a2f58", 0.2)
+        half_mask = [(0, 0.72), (0.1, 0.675), (0.2, 0.7), (0.225, 0.8), (0.2, 0.85), (0.1, 0.845), (0, 0.82)]
+        figure.stick(half_mask + [(-x, z) for x, z in half_mask[-2:0:-1]], "3a2f58", 0.2)
         with figure.joint("Eyes", (0, -0.25, people.EYE_HEIGHT)):
             figure.glaring_eyes(0.112, 0.76, 0.058, brow=None, slant=0.2)
         figure.stroke([(-0.05, 0.635), (0, 0.622), (0.045, 0.63), (0.08, 0.66)], 0.018, "7a2438")

@@ -128,21 +128,21 @@ def mummy(figure):
 
 
 def imp(figure):
-    red = "ff5a48"
-    gear.legs(figure, red, "4a2848")
-    figure.ball((0, 0, 0.36), (0.19, 0.17, 0.2), toned(red), 8, 4)
-    figure.stick(oval(0, 0.35, 0.08, 0.09, 8), "ffc078")
-    figure.tube([(0, 0.12, 0.24), (0.26, 0.2, 0.16), (0.4, 0.12, 0.3), (0.38, 0.1, 0.45)], 0.024, "d03040", 4)
-    figure.cone((0.38, 0.1, 0.43), 0.075, 0.15, "4a2848", 4, scale=(1, 0.4, 1))
+    cinder = "5c4c80"
+    gear.legs(figure, cinder, "4a2848")
+    figure.ball((0, 0, 0.36), (0.19, 0.17, 0.2), toned(cinder), 8, 4)
+    figure.stick(oval(0, 0.35, 0.08, 0.09, 8), gradient("ff6a1e", "ffd860"), glow=1)
+    figure.tube([(0, 0.12, 0.24), (0.26, 0.2, 0.16), (0.4, 0.12, 0.3), (0.38, 0.1, 0.45)], 0.024, cinder, 4)
+    figure.cone((0.38, 0.1, 0.43), 0.075, 0.15, GOLD, 4, scale=(1, 0.4, 1), glow=0.8)
     with figure.joint("Head", NECK):
-        figure.ball((0, 0, 0.73), (0.3, 0.26, 0.25), toned(red), 12, 8)
-        figure.glaring_eyes(0.115, 0.765, 0.074, "ffee70", "6a1430", slant=0.55)
-        figure.smile(0.65, 0.13, 0.085, "4a1028")
+        figure.ball((0, 0, 0.73), (0.3, 0.26, 0.25), toned(cinder), 12, 8)
+        figure.glaring_eyes(0.115, 0.765, 0.074, "ffee70", "ff8a30", slant=0.55)
+        figure.smile(0.65, 0.13, 0.085, "e8481e")
         figure.fangs(0.075, 0.65, 0.055)
-        _pointed_ears(figure, 0.73, red, "ffb078", 0.6)
-        gear.horns(figure, (0.13, -0.02, 0.9), 0.7, "5a3468")
+        _pointed_ears(figure, 0.73, cinder, "ff8a30", 0.6)
+        gear.horns(figure, (0.13, -0.02, 0.9), 0.7)
         gear.flame(figure, (0, -0.02, 0.94), 0.3)
-    with gear.armed(figure, red, lean=(14, -12, 0), reach=0.35):
+    with gear.armed(figure, cinder, lean=(14, -12, 0), reach=0.35):
         figure.rod((0, 0, -0.33), (0, 0, 0.48), 0.02, "4a2848", sides=4)
         figure.cone((0, 0, 0.44), 0.04, 0.26, GOLD, 4, glow=0.5)
         for _ in figure.both_sides():
@@ -150,34 +150,35 @@ def imp(figure):
 
 
 def dark_knight(figure):
-    armour, violet = gradient("3c3868", "8884c0"), "d060ff"
-    gear.legs(figure, "34305c", "5a568c", girth=1.15)
+    armour, frost = gradient("1c2038", "566488"), "60f0ff"
+    gear.legs(figure, "1c2038", "46507c", girth=1.15)
     figure.lathe((0, 0, 0.18), [(0.23, 0), (0.18, 0.12), (0.24, 0.28), (0.15, 0.38)], armour, 8)
-    figure.star((0, -0.22, 0.42), 0.08, violet, waist=0.5, thickness=0.04, glow=0.9)
+    figure.star((0, -0.22, 0.42), 0.08, frost, waist=0.5, thickness=0.04, glow=0.9)
     gear.cape(figure, "b02858", 1.1)
     for _ in figure.both_sides():
-        figure.dome((0.25, 0, 0.46), 0.13, armour, 6, 2, turn=(0, 25, 0))
+        figure.dome((0.25, 0, 0.46), 0.13, gear.SHINY_GOLD, 6, 2, turn=(0, 25, 0))
         figure.cone((0.29, 0, 0.55), 0.04, 0.13, STEEL, 4, turn=(0, 45, 0))
     with figure.joint("Head", NECK):
         figure.lathe((0, 0, 0.55), [(0.21, 0), (0.28, 0.08), (0.28, 0.34), (0.2, 0.47), (0, 0.53)], armour)
         for _ in figure.both_sides():
             figure.stick([(0, 0.72), (0.19, 0.74), (0.21, 0.87), (0, 0.82)], "140f28", glow=0.1)
-        figure.burning_eyes(0.105, 0.79, 0.055, "ff70e0")
+        figure.burning_eyes(0.105, 0.79, 0.055, frost)
         for x in (-0.07, 0, 0.07):
             figure.stick(rectangle(x, 0.665, 0.013, 0.03), "140f28")
+        figure.lathe((0, 0, 0.88), [(0.295, 0), (0.275, 0.05)], GOLD)
         figure.tube([(0, -0.1, 1.0), (0, -0.02, 1.16), (0.05, 0.18, 1.17), (0.12, 0.34, 0.92)], [0.04, 0.1, 0.1, 0], toned("f03868"), 5)
-    with gear.armed(figure, "4a4678", reach=0.36), figure.at(scale=1.15):
-        gear.sword(figure, gradient("7838d8", "f4c8ff"), STEEL, None)
+    with gear.armed(figure, "3c4468", reach=0.36), figure.at(scale=1.15):
+        gear.sword(figure, gradient("28b8e8", "e0ffff"), GOLD, None)
 
 
 def king(figure):
     """The lord of the mist, whom the campaign ends with."""
-    robe, skin = gradient("2c1c5c", "6a38b8"), "b4c0f0"
+    robe, skin = gradient("801838", "e03050"), "b4c0f0"
     figure.lathe((0, 0, 0), [(0.37, 0), (0.27, 0.2), (0.22, 0.48), (0.14, 0.62)], robe, 8)
-    figure.stick([(-0.1, 0.02), (0.1, 0.02), (0.05, 0.5), (-0.05, 0.5)], toned("e8305c"), glow=0.3)
+    figure.stick([(-0.1, 0.02), (0.1, 0.02), (0.05, 0.5), (-0.05, 0.5)], toned(GOLD), glow=0.3)
     collar = [(0, 0.45), (0.24, 0.5), (0.46, 1.0), (0.28, 0.9), (0.2, 1.05), (0, 0.95)]
     for _ in figure.both_sides():
-        figure.slab((0, 0.24, 0), collar, 0.03, gradient("701848", "f0386a"), turn=-18)
+        figure.slab((0, 0.24, 0), collar, 0.03, gradient("140f28", "3c3060"), turn=-18)
         figure.dome((0.24, 0, 0.49), (0.15, 0.14, 0.11), gear.SHINY_GOLD, 6, 2, turn=(0, 22, 0))
     with figure.joint("Head", (0, 0, 0.58)):
         figure.box((0, 0, 0.82), (0.52, 0.46, 0.46), toned(skin, 0.7), 0.14, 2)
@@ -191,7 +192,7 @@ def king(figure):
             figure.tube(whisker, [0.015, 0.032, 0.028, 0], "f0f0ff", 4)
         gear.crown(figure, (0, 0, 1.0), 0.26, 0.27)
         _pointed_ears(figure, 0.83, skin, "8878c8", 0.55)
-    with figure.at((0, 0, 0.04)), gear.armed(figure, "5a30a0", skin, lean=(8, -9, 0), reach=0.38):
+    with figure.at((0, 0, 0.04)), gear.armed(figure, "c82848", skin, lean=(8, -9, 0), reach=0.38):
         figure.rod((0, 0, -0.38), (0, 0, 0.48), 0.024, "34305c", sides=5)
         figure.lathe((0, 0, 0.42), [(0.03, 0), (0.1, 0.09)], GOLD, 5)
-        gear.flame(figure, (0, 0, 0.49), 0.36, "b040ff", "ffd8ff")
+        gear.flame(figure, (0, 0, 0.49), 0.36, "30d8f0", "f0ffff")

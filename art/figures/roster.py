@@ -8,8 +8,8 @@ import raiders
 from figure import Figure
 
 BADGE_GAP = 0.05
-# Any higher, and a number would run into the ceiling; it may cover the tip of a plume instead.
-BADGE_LIMIT = 1.35
+# At this size a hero and three actors stand side by side in a room.
+ROOM_SCALE = 0.9
 
 ACTORS = {
     beasts.slime: moves.bouncer,
@@ -52,8 +52,8 @@ def still(draw):
 def animated(draw, animate):
     """A model that hangs from a Body node, with a Badge marker where its number goes."""
     figure = Figure(draw.__name__)
-    with figure.joint("Body"):
+    with figure.at(scale=ROOM_SCALE), figure.joint("Body"):
         draw(figure)
-    figure.marker("Badge", (0, 0, min(figure.bounds()[1].z + BADGE_GAP, BADGE_LIMIT)))
+    figure.marker("Badge", (0, 0, figure.bounds()[1].z + BADGE_GAP))
     animate(figure)
     return figure
