@@ -23,7 +23,9 @@ def _idle(figure, squash, hover=0.0, flaps=1):
     # Lengths differ, so that a room of monsters does not breathe in step.
     clip = figure.clip("Idle", figure.random.choice((1.1, 1.2, 1.3, 1.4, 1.5)))
     breath, late = _wave(clip), _wave(clip, lag=0.2)
-    clip.scale("Body", lambda time: (1 - squash / 2 * breath(time), 1 - squash / 2 * breath(time), 1 + squash * breath(time)))
+    clip.scale(
+        "Body", lambda time: (1 - squash / 2 * breath(time), 1 - squash / 2 * breath(time), 1 + squash * breath(time))
+    )
     if hover:
         clip.move("Body", lambda time: (0, 0, hover * late(time)))
     if "Head" in figure.nodes:

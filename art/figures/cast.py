@@ -35,7 +35,9 @@ def captain(figure):
         with figure.at((0, -0.375, 0.135), glow=0.5):
             figure.rod((0, 0, -0.055), (0, 0, 0.05), 0.012, GOLD)
             figure.rod((-0.035, 0, 0.025), (0.035, 0, 0.025), 0.01, GOLD)
-            figure.tube([(-0.06, 0, -0.01), (-0.04, 0, -0.045), (0, 0, -0.06), (0.04, 0, -0.045), (0.06, 0, -0.01)], 0.012, GOLD)
+            figure.tube(
+                [(-0.06, 0, -0.01), (-0.04, 0, -0.045), (0, 0, -0.06), (0.04, 0, -0.045), (0.06, 0, -0.01)], 0.012, GOLD
+            )
 
 
 def miller(figure):
@@ -47,10 +49,22 @@ def miller(figure):
     people.hair(figure, auburn, 0.36, fringe=(-0.16, -0.05, 0.17))
     for _ in figure.both_sides():
         for link in range(4):
-            figure.ball((0.29 + 0.012 * link, -0.1 - 0.03 * link, 0.66 - 0.075 * link), 0.072 - 0.006 * link, toned(auburn), 8, 4)
+            figure.ball(
+                (0.29 + 0.012 * link, -0.1 - 0.03 * link, 0.66 - 0.075 * link),
+                0.072 - 0.006 * link,
+                toned(auburn),
+                8,
+                4,
+            )
         figure.ico((0.33, -0.2, 0.385), (0.06, 0.04, 0.03), GOLD, 1)
     with figure.at((0, 0.02, 0.96), (-14, 6, 0)):
-        figure.lathe((0, 0, 0), [(0.46, -0.03), (0.48, 0), (0.27, 0.05), (0.24, 0.17), (0.14, 0.23), (0, 0.24)], toned("ffd977", 0.8), 16, jitter=0.05)
+        figure.lathe(
+            (0, 0, 0),
+            [(0.46, -0.03), (0.48, 0), (0.27, 0.05), (0.24, 0.17), (0.14, 0.23), (0, 0.24)],
+            toned("ffd977", 0.8),
+            16,
+            jitter=0.05,
+        )
         figure.lathe((0, 0, 0.045), [(0.285, 0), (0.265, 0.06)], RED, 16)
         figure.star((0.15, -0.26, 0.1), 0.085, WHITE, 7, 0.6, 0.02, turn=25, glow=0.6)
         figure.ico((0.155, -0.275, 0.1), 0.032, GOLD)
@@ -91,7 +105,9 @@ def merchant(figure):
         figure.torus((0, 0.01, 0.99), 0.26, 0.085, toned(BONE, 0.7), 14, 6, turn=(-6, 12, 0))
     figure.ico((0, -0.33, 1.01), (0.07, 0.035, 0.08), SHINY_GOLD)
     figure.ico((0, -0.36, 1.01), (0.04, 0.025, 0.05), "2fe0b0", 1, glow=0.6)
-    figure.tube([(0, -0.32, 1.06), (0.01, -0.31, 1.17), (0.08, -0.27, 1.27)], [0.015, 0.05, 0], gradient("1fa598", "8ff0e0"))
+    figure.tube(
+        [(0, -0.32, 1.06), (0.01, -0.31, 1.17), (0.08, -0.27, 1.27)], [0.015, 0.05, 0], gradient("1fa598", "8ff0e0")
+    )
     with people.hand(figure, "OffHand", "8642dc", skin=skin):
         figure.ball((0, -0.06, 0.04), 0.12, toned(WOOD))
         figure.lathe((0, -0.06, 0.14), [(0.04, 0), (0.08, 0.06)], DARK_WOOD)

@@ -88,8 +88,11 @@ class Figure(Model):
             self.stick(under_brow(oval(pupil, z - size * 0.08, size * 0.52, size * 0.7, 8)), INK)
             self.stick(oval(pupil - side * size * 0.17, z + size * 0.12, size * 0.19, sides=5), WHITE, glow=1)
             if brow:
-                self.stroke([(x + step * size, z + size * (0.72 + step * slant)) for step in (-1.05, 0, 1.05)],
-                            size * 0.42, brow)
+                self.stroke(
+                    [(x + step * size, z + size * (0.72 + step * slant)) for step in (-1.05, 0, 1.05)],
+                    size * 0.42,
+                    brow,
+                )
 
     def burning_eyes(self, x, z, size, paint):
         """Slanted lights in the dark of a helmet or a hood."""

@@ -45,7 +45,9 @@ def armed(figure, paint, fist=None, lean=(12, -18, 0), reach=0.33):
 
 def sword(figure, blade=BRIGHT_STEEL, hilt=GOLD, gem=RED):
     figure.lathe((0, 0, 0.1), [(0.065, 0), (0.085, 0.4), (0, 0.56)], blade, 4, phase=0, scale=(1, 0.4, 1), glow=0.4)
-    figure.tube([(-0.15, 0, 0.13), (-0.07, 0, 0.09), (0.07, 0, 0.09), (0.15, 0, 0.13)], [0.03, 0.04, 0.04, 0.03], hilt, 4)
+    figure.tube(
+        [(-0.15, 0, 0.13), (-0.07, 0, 0.09), (0.07, 0, 0.09), (0.15, 0, 0.13)], [0.03, 0.04, 0.04, 0.03], hilt, 4
+    )
     figure.rod((0, 0, -0.09), (0, 0, 0.08), 0.028, DARK_WOOD, sides=5)
     figure.ico((0, 0, -0.11), 0.048, hilt, 1)
     if gem:
@@ -96,7 +98,16 @@ def crown(figure, at, radius, height, points=5):
 
 
 def bat_wings(figure, root, size, paint):
-    outline = [(0, 0.06), (0.16, 0.26), (0.4, 0.14), (0.42, -0.1), (0.31, -0.02), (0.25, -0.17), (0.16, -0.06), (0, -0.14)]
+    outline = [
+        (0, 0.06),
+        (0.16, 0.26),
+        (0.4, 0.14),
+        (0.42, -0.1),
+        (0.31, -0.02),
+        (0.25, -0.17),
+        (0.16, -0.06),
+        (0, -0.14),
+    ]
     for name, side in (("LeftWing", 1), ("RightWing", -1)):
         with figure.at(scale=(side, 1, 1)), figure.joint(name, root), figure.at(root, 15, size):
             figure.slab((0, 0, 0), outline, 0.02, paint)
@@ -113,7 +124,12 @@ def cape(figure, colour, width=1.0):
 
 def flame(figure, at, size, outer="ff7a1e", inner="fff3a8"):
     with figure.at(at, scale=size, glow=1):
-        figure.tube([(0, 0, 0), (0, 0, 0.25), (0.08, 0, 0.6), (-0.05, 0, 1)], [0.14, 0.32, 0.19, 0], gradient(inner, outer, outer), 5)
+        figure.tube(
+            [(0, 0, 0), (0, 0, 0.25), (0.08, 0, 0.6), (-0.05, 0, 1)],
+            [0.14, 0.32, 0.19, 0],
+            gradient(inner, outer, outer),
+            5,
+        )
 
 
 def grate(figure, width, height, bars, thickness, paint=IRON):

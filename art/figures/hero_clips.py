@@ -25,7 +25,9 @@ def _idle(figure):
 def _attack(figure):
     wind, hit, hold = 0.11, HIT_TIME, 0.28
     clip = figure.clip("Attack", 0.45)
-    clip.move("Body", {wind: (-0.06, 0.08, 0), 0.16: (0.04, -0.1, 0.14), hit: (0.1, -0.22, 0.02), hold: (0.1, -0.22, 0)})
+    clip.move(
+        "Body", {wind: (-0.06, 0.08, 0), 0.16: (0.04, -0.1, 0.14), hit: (0.1, -0.22, 0.02), hold: (0.1, -0.22, 0)}
+    )
     clip.turn("Body", {wind: (-14, 0, -12), hit: (10, 0, 20), hold: (7, 0, 16)})
     clip.scale("Body", {wind: SQUASH, 0.17: STRETCH, hold: (1.06, 1.06, 0.94)})
     clip.turn("Weapon", {wind: (-45, 5, 0), hit: (42, 0, -20), hold: (56, 0, -22)})
@@ -79,7 +81,9 @@ def _cheer(clip, start, end):
 def _victory(figure):
     clip = figure.clip("Victory", 1.2)
     _cheer(clip, 0, 1.2)
-    clip.move("Body", {0.1: (0, 0, 0), 0.32: (0, 0, 0.32), 0.54: (0, 0, 0), 0.7: (0, 0, 0), 0.9: (0, 0, 0.22), 1.1: (0, 0, 0)})
+    clip.move(
+        "Body", {0.1: (0, 0, 0), 0.32: (0, 0, 0.32), 0.54: (0, 0, 0), 0.7: (0, 0, 0), 0.9: (0, 0, 0.22), 1.1: (0, 0, 0)}
+    )
     clip.scale("Body", {0: SQUASH, 0.2: STRETCH, 0.48: 1, 0.6: SQUASH, 0.8: STRETCH, 1.05: 1, 1.2: SQUASH})
     clip.turn("Body", {0: -25, 0.32: (0, -8, -40), 0.6: -25, 0.9: (0, 8, -10), 1.2: -25})
     clip.turn("Cape", {0.2: 0, 0.5: (50, 0, 0), 0.75: 0, 1.05: (40, 0, 0)})

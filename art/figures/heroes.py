@@ -22,12 +22,24 @@ def scout(figure):
         people.happy_face(figure, "3f6fd0", brow=None)
         people.hair(figure, "b45a22")
         with figure.at((0, 0.015, 0.925), (-7, 0, 0)):
-            figure.lathe((0, 0, 0), [(0.33, 0), (0.31, 0.1), (0.23, 0.19), (0.1, 0.24), (0, 0.25)], gradient("9fb2d0", "f0f6ff"), 12)
+            figure.lathe(
+                (0, 0, 0),
+                [(0.33, 0), (0.31, 0.1), (0.23, 0.19), (0.1, 0.24), (0, 0.25)],
+                gradient("9fb2d0", "f0f6ff"),
+                12,
+            )
             figure.cylinder((0, 0, -0.015), 0.35, 0.07, SHINY_GOLD, 12)
             figure.slab((0, -0.335, 0.05), [(0, -0.075), (0.07, 0), (0, 0.12), (-0.07, 0)], 0.05, SHINY_GOLD)
             figure.ico((0, -0.36, 0.055), 0.032, BLUE, 1, glow=0.6)
             figure.cylinder((0, 0, 0.23), 0.055, 0.06, GOLD, 6, bevel=0)
-        plume = [(0, 0.02, 1.18), (0, 0.04, 1.27), (-0.04, 0.16, 1.31), (-0.1, 0.3, 1.24), (-0.14, 0.39, 1.1), (-0.17, 0.45, 1.0)]
+        plume = [
+            (0, 0.02, 1.18),
+            (0, 0.04, 1.27),
+            (-0.04, 0.16, 1.31),
+            (-0.1, 0.3, 1.24),
+            (-0.14, 0.39, 1.1),
+            (-0.17, 0.45, 1.0),
+        ]
         figure.tube(plume, [0.04, 0.1, 0.115, 0.1, 0.06, 0], gradient("1f5fd0", "4aa4ff"), 7)
     with people.hand(figure, "Weapon", BLUE, STEEL), figure.at(turn=(12, 22, -20), scale=1.05):
         gear.sword(figure)
@@ -39,7 +51,17 @@ def _battle_axe(figure):
     figure.rod((0, 0, -0.2), (0, 0, 0.62), 0.03, toned(WOOD))
     figure.cylinder((0, 0, 0.38), 0.052, 0.16, GOLD, 6)
     figure.cone((0, 0, 0.6), 0.05, 0.14, STEEL)
-    blade = [(0.03, -0.05), (0.12, -0.08), (0.17, -0.18), (0.24, -0.08), (0.26, 0), (0.24, 0.08), (0.17, 0.18), (0.12, 0.08), (0.03, 0.05)]
+    blade = [
+        (0.03, -0.05),
+        (0.12, -0.08),
+        (0.17, -0.18),
+        (0.24, -0.08),
+        (0.26, 0),
+        (0.24, 0.08),
+        (0.17, 0.18),
+        (0.12, 0.08),
+        (0.03, 0.05),
+    ]
     for _ in figure.both_sides():
         figure.slab((0, 0, 0.46), blade, 0.04, gradient("7d8cab", WHITE, axis="x"), glow=0.35)
 
@@ -60,7 +82,12 @@ def warrior(figure):
         figure.ball((0, -0.265, 0.705), (0.046, 0.035, 0.036), "ffa584", 8, 4)
         figure.dome((0, 0.01, 0.93), (0.33, 0.31, 0.23), gradient(IRON, "a4b2d0"), 12)
         figure.cylinder((0, 0.01, 0.895), 0.345, 0.075, toned("c98a45"), 12, scale=(1, 0.95, 1))
-        figure.tube([(0, -0.32, 0.85), (0, -0.32, 0.98), (0, -0.22, 1.1), (0, 0, 1.17), (0, 0.25, 1.08)], [0.02, 0.045, 0.04, 0.04, 0.03], GOLD, 4)
+        figure.tube(
+            [(0, -0.32, 0.85), (0, -0.32, 0.98), (0, -0.22, 1.1), (0, 0, 1.17), (0, 0.25, 1.08)],
+            [0.02, 0.045, 0.04, 0.04, 0.03],
+            GOLD,
+            4,
+        )
         gear.horns(figure, (0.25, 0, 1.0), 1.1, BONE)
     with people.hand(figure, "Weapon", SKIN, IRON), figure.at(turn=(22, 20, -10), scale=0.95):
         _battle_axe(figure)
@@ -86,8 +113,15 @@ def thief(figure):
         figure.box((0, -0.04, 0.79), (0.68, 0.26, 0.52), toned(green, 0.5), 0.1)
         rim = [(-0.2, -0.15, 0.54), (-0.31, -0.15, 0.68), (-0.3, -0.18, 0.9), (-0.17, -0.22, 1.02), (0, -0.26, 1.06)]
         figure.tube(rim + [(-x, y, z) for x, y, z in rim[-2::-1]], 0.058, toned("5fd05a"), 5)
-        figure.tube([(0, 0.02, 0.93), (0, 0.1, 1.12), (-0.05, 0.28, 1.22), (-0.16, 0.48, 1.14)], [0.31, 0.22, 0.1, 0], toned(green, 0.85), 8)
-        figure.slab((0.22, -0.06, 1.02), [(0, 0), (0.11, 0.08), (0.17, 0.3), (0.03, 0.17)], 0.025, gradient(RED, "ff9a6a"))
+        figure.tube(
+            [(0, 0.02, 0.93), (0, 0.1, 1.12), (-0.05, 0.28, 1.22), (-0.16, 0.48, 1.14)],
+            [0.31, 0.22, 0.1, 0],
+            toned(green, 0.85),
+            8,
+        )
+        figure.slab(
+            (0.22, -0.06, 1.02), [(0, 0), (0.11, 0.08), (0.17, 0.3), (0.03, 0.17)], 0.025, gradient(RED, "ff9a6a")
+        )
     with people.hand(figure, "Weapon", green), figure.at(turn=(30, 32, -20), scale=0.72):
         gear.sword(figure, hilt=IRON, gem=green)
     with people.hand(figure, "OffHand", green), figure.at(turn=(20, -42, 0), scale=0.72):
@@ -105,7 +139,11 @@ def mage(figure):
         people.happy_face(figure, "a060f0", brow=None, lashes=True)
         people.hair(figure, orange, 0.44, fringe=(-0.17, -0.06, 0.06, 0.17))
         for _ in figure.both_sides():
-            figure.tube([(0.24, -0.08, 0.93), (0.28, -0.08, 0.74), (0.27, -0.09, 0.61), (0.35, -0.12, 0.52)], [0.08, 0.095, 0.08, 0], toned(orange))
+            figure.tube(
+                [(0.24, -0.08, 0.93), (0.28, -0.08, 0.74), (0.27, -0.09, 0.61), (0.35, -0.12, 0.52)],
+                [0.08, 0.095, 0.08, 0],
+                toned(orange),
+            )
         with figure.at((0, 0.02, 0.95), (-12, -5, 0)):
             figure.lathe((0, 0, 0), [(0.44, -0.02), (0.47, 0.01), (0.28, 0.06)], toned(purple, 0.7), 14)
             peak = [(0, 0, 0.03), (0, 0, 0.17), (-0.04, 0.03, 0.3), (-0.15, 0.06, 0.37), (-0.29, 0.08, 0.31)]

@@ -3,7 +3,6 @@
 import gear
 from figure import rectangle
 from gear import PLATE, toned
-from kit import gradient
 from kit.palette import BONE, GOLD, INK, IRON, RED, STEEL, WHITE, WOOD
 
 
@@ -51,7 +50,12 @@ def ogre(figure):
     with figure.joint("Weapon", (0, -0.3, 0.05)), figure.at((0, -0.34, 0)):
         for plank in range(4):
             x = (plank - 1.5) * 0.17
-            figure.slab((x, 0, 0), [(-0.08, 0), (0.08, 0), (0.08, 0.55), (0, 0.63), (-0.08, 0.55)], 0.07, toned(figure.vary("8a5028", 0.2)))
+            figure.slab(
+                (x, 0, 0),
+                [(-0.08, 0), (0.08, 0), (0.08, 0.55), (0, 0.63), (-0.08, 0.55)],
+                0.07,
+                toned(figure.vary("8a5028", 0.2)),
+            )
         for z in (0.12, 0.46):
             figure.box((0, -0.02, z), (0.72, 0.07, 0.06), STEEL, 0)
         with figure.at((0, -0.07, 0.3)):

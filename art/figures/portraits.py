@@ -26,7 +26,7 @@ def _filled(model, camera, size, standing):
     left, top, right, bottom = large.getchannel("A").getbbox()
     side = round(max(right - left, bottom - top) * 1.07)
     left, top = (left + right - side) // 2, bottom - side if standing else (top + bottom - side) // 2
-    return _outlined(large.crop((left, top, left + side, top + side)).resize((size, size), Image.LANCZOS))
+    return _outlined(large.crop((left, top, left + side, top + side)).resize((size, size), Image.BOX))
 
 
 def whole_figure(model):

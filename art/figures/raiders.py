@@ -27,8 +27,16 @@ def rat(figure):
     gear.legs(figure, fur, pink)
     for stripe in range(5):
         radius = 0.225 - stripe * 0.018
-        figure.lathe((0, 0, 0.17 + stripe * 0.07), [(radius, 0), (radius - 0.018, 0.07)], WHITE if stripe % 2 else "2f6fd8", 7, caps=False)
-    figure.tube([(0, 0.15, 0.2), (0.25, 0.25, 0.1), (0.4, 0.15, 0.2), (0.38, 0.1, 0.42)], [0.035, 0.03, 0.025, 0], pink, 4)
+        figure.lathe(
+            (0, 0, 0.17 + stripe * 0.07),
+            [(radius, 0), (radius - 0.018, 0.07)],
+            WHITE if stripe % 2 else "2f6fd8",
+            7,
+            caps=False,
+        )
+    figure.tube(
+        [(0, 0.15, 0.2), (0.25, 0.25, 0.1), (0.4, 0.15, 0.2), (0.38, 0.1, 0.42)], [0.035, 0.03, 0.025, 0], pink, 4
+    )
     with figure.joint("Head", NECK):
         figure.ball((0, 0, 0.72), (0.28, 0.25, 0.24), toned(fur, 0.7), 12, 7)
         figure.glaring_eyes(0.11, 0.755, 0.066, brow="4a4068")
@@ -55,7 +63,9 @@ def goblin(figure):
         figure.ico((0, -0.28, 0.705), (0.055, 0.075, 0.05), "6cb82c", 1)
         _pointed_ears(figure, 0.77, green, "f0a080")
         for tuft in range(3):
-            figure.cone((0, tuft * 0.1 - 0.08, 0.97 - tuft * 0.015), 0.085, 0.2, toned("ff5038"), 5, turn=(20 - tuft * 25, 0, 0))
+            figure.cone(
+                (0, tuft * 0.1 - 0.08, 0.97 - tuft * 0.015), 0.085, 0.2, toned("ff5038"), 5, turn=(20 - tuft * 25, 0, 0)
+            )
     with gear.armed(figure, green, lean=(28, -16, 0), reach=0.3):
         gear.club(figure)
 
@@ -108,7 +118,15 @@ def mummy(figure):
     linen = "f4e4b8"
     gear.legs(figure, linen, linen)
     for band in range(4):
-        figure.cylinder((0, 0, 0.18 + band * 0.085), 0.2 - band * 0.01, 0.095, toned(linen, 0.55), 7, 0, turn=(0, 7 - band % 2 * 14, 0))
+        figure.cylinder(
+            (0, 0, 0.18 + band * 0.085),
+            0.2 - band * 0.01,
+            0.095,
+            toned(linen, 0.55),
+            7,
+            0,
+            turn=(0, 7 - band % 2 * 14, 0),
+        )
     with figure.joint("Head", NECK):
         figure.ball((0, 0, 0.78), (0.27, 0.24, 0.24), "3a2c48", 8, 4)
         figure.burning_eyes(0.1, 0.785, 0.06, "60ffd0")
@@ -124,7 +142,9 @@ def mummy(figure):
     gear.arm(figure, (0.16, 0, 0.46), (0.2, -0.33, 0.47), linen)
     with figure.joint("Weapon", (-0.16, 0, 0.46)):
         gear.arm(figure, (-0.16, 0, 0.46), (-0.26, -0.32, 0.5), linen)
-        figure.slab((-0.24, -0.22, 0.47), [(-0.03, 0), (0.03, 0), (0.05, -0.14), (0.01, -0.26), (-0.01, -0.14)], 0.015, linen)
+        figure.slab(
+            (-0.24, -0.22, 0.47), [(-0.03, 0), (0.03, 0), (0.05, -0.14), (0.01, -0.26), (-0.01, -0.14)], 0.015, linen
+        )
 
 
 def imp(figure):
@@ -166,7 +186,12 @@ def dark_knight(figure):
         for x in (-0.07, 0, 0.07):
             figure.stick(rectangle(x, 0.665, 0.013, 0.03), "140f28")
         figure.lathe((0, 0, 0.88), [(0.295, 0), (0.275, 0.05)], GOLD)
-        figure.tube([(0, -0.1, 1.0), (0, -0.02, 1.16), (0.05, 0.18, 1.17), (0.12, 0.34, 0.92)], [0.04, 0.1, 0.1, 0], toned("f03868"), 5)
+        figure.tube(
+            [(0, -0.1, 1.0), (0, -0.02, 1.16), (0.05, 0.18, 1.17), (0.12, 0.34, 0.92)],
+            [0.04, 0.1, 0.1, 0],
+            toned("f03868"),
+            5,
+        )
     with gear.armed(figure, "3c4468", reach=0.36), figure.at(scale=1.15):
         gear.sword(figure, gradient("28b8e8", "e0ffff"), GOLD, None)
 

@@ -8,7 +8,9 @@ FRAMES_A_CLIP = 8
 
 
 def _shot(model, turn, size, distance, clip=None, time=0.0):
-    return render(Placed(model, turn=turn, clip=clip, time=time), Camera((0, 0, 0.6), distance), (size, size), samples=3)
+    return render(
+        Placed(model, turn=turn, clip=clip, time=time), Camera((0, 0, 0.6), distance), (size, size), samples=3
+    )
 
 
 def _film(model, turn, clip):
@@ -29,4 +31,6 @@ def clip_sheets(heroes, actors):
         "actor_clips": [_film(actor, ACTOR_TURN, clip) for actor in actors for clip in actor.clips],
     }
     for name, films in takes.items():
-        contact_sheet(name, {caption: frame for film in films for caption, frame in film.items()}, 2 * FRAMES_A_CLIP, ROOM_WALL)
+        contact_sheet(
+            name, {caption: frame for film in films for caption, frame in film.items()}, 2 * FRAMES_A_CLIP, ROOM_WALL
+        )

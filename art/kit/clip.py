@@ -56,6 +56,8 @@ class Clip:
         if callable(track):
             self.tracks[node, channel] = lambda time: convert(track(time))
         else:
-            keys = [(time, convert(value)) for time, value in sorted({0: at_rest, self.length: at_rest, **track}.items())]
+            keys = [
+                (time, convert(value)) for time, value in sorted({0: at_rest, self.length: at_rest, **track}.items())
+            ]
             self.tracks[node, channel] = lambda time: _eased(keys, time)
         return self
