@@ -14,9 +14,9 @@ STUDIO = Light(32, -30, "ccd8f5", "b4a4b8", "ffffff", (100, 200), 0)
 
 
 def _outlined(picture):
-    reach = picture.getchannel("A").filter(ImageFilter.GaussianBlur(picture.width / 110))
+    reach = picture.getchannel("A").filter(ImageFilter.GaussianBlur(picture.width / 100))
     ink = Image.new("RGBA", picture.size, f"#{INK}")
-    ink.putalpha(reach.point(lambda alpha: max(0, min(255, (alpha - 10) * 9))))
+    ink.putalpha(reach.point(lambda alpha: max(0, min(255, (alpha - 22) * picture.width // 22))))
     return Image.alpha_composite(ink, picture)
 
 
