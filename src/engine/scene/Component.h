@@ -61,6 +61,9 @@ protected:
     virtual void OnDisable() {}
     /// Only after OnCreate. Handles into the dying tree still work here.
     virtual void OnDestroy() {}
+    /// An object somewhere below was added, removed, reordered, or switched on or off. Also while inactive; it must
+    /// neither throw nor change the hierarchy.
+    virtual void OnTreeChanged() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnQuit() {}

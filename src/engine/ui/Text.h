@@ -1,23 +1,55 @@
 #pragma once
 
-#include "engine/math/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/text/TextStyle.h"
+#include "engine/ui/Widget.h"
 
 namespace tarnwick::engine {
 
+class TextBlock;
+
 /// Rich text in its rectangle, with the tags <color=#rrggbb>, <b>, <sprite name="coin"> and <link="address">.
 /// Under a world-space canvas it is a 3D label.
-class Text : public Component {
+class Text : public Graphic {
 public:
+    Text();
+    ~Text() override;
+
     void Fields(core::FieldTable& fields) override;
 
-    const std::string& GetText() const;
+    const std::string& GetText() const { return text; }
     void SetText(std::string value);
+    /// Without it, tags are shown as they are written.
+    void SetRich(bool value);
 
     /// The address of the link at that pixel.
     std::optional<std::string> LinkAt(Vec2 screenPosition) const;
 
+    /// Whether, even at its least size, it leaves its rectangle or has to break a word.
+    bool Overflows() const;
+    /// The size at which it is shown, after shrinking to fit.
+    float FittedSize() const;
+    int LineCount() const;
+    /// In UTF-8, each once: the characters that no font has, which show as question marks.
+    std::string MissingCharacters() const;
+
+    float PreferredWidth(std::optional<float> height) const override;
+    float PreferredHeight(float width) const override;
+    void Paint(Painter& painter, const Rect& area) const override;
+    bool CanShrink() const override { return true; }
+
+    /// The colour of the letters; its alpha also fades the outline and the sprites.
     Color Tint;
+
+private:
+    void Changed();
+    TextBlock& Block() const;
+    const TextBlock& FittedTo(const Rect& area) const;
+
+    std::string text;
+    TextLook look;
+    Insets padding;
+    bool rich = true;
+    mutable std::unique_ptr<TextBlock> block;
 };
 
 } // namespace tarnwick::engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/device/IGlyphSource.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tarnwick::platform {
+
+/// The fonts under `assets/fonts/`, through FreeType. A missing or broken font throws a DataError on first use.
+class FreeTypeGlyphSource final : public engine::IGlyphSource {
+public:
+    /// Gives the bytes of an asset, as Device::ReadAsset does.
+    using AssetReader = std::function<std::optional<std::string>(const std::string& path)>;
+
+    explicit FreeTypeGlyphSource(AssetReader assetReader);
+    ~FreeTypeGlyphSource() override;
+
+    float BaselineDrop() override;
+    std::optional<float> Advance(char32_t character) override;
+    float Kerning(char32_t left, char32_t right) override;
+    engine::GlyphBitmap Render(char32_t character, int pixelsPerEm) override;
+
+private:
+    class Faces;
+
+    Faces& Loaded();
+
+    AssetReader readAsset;
+    std::unique_ptr<Faces> faces;
+};
+
+} // namespace tarnwick::platform
