@@ -1,6 +1,6 @@
 """Small made things and animals."""
 
-from math import sin
+from math import sin, tau
 
 from kit import gradient, palette
 
@@ -73,10 +73,12 @@ def fly_flag(model, colour, height):
     model.instance("Flag", pennant(colour), (0, 0, height - 0.28))
 
 
-def flutter(clip):
-    quarter = clip.length / 4
-    clip.turn("Flag", {quarter: (4, 2, 14), 3 * quarter: (-4, -2, -12)})
-    clip.scale("Flag", {quarter: (0.94, 1.5, 1), 2 * quarter: (1.03, 0.6, 1), 3 * quarter: (0.95, 1.4, 1)})
+def flutter(clip, period):
+    def wave(time, lag):
+        return sin(time / period * tau - lag)
+
+    clip.turn("Flag", lambda time: (4 * wave(time, 0), 2 * wave(time, 1), 14 * wave(time, 0)))
+    clip.scale("Flag", lambda time: (0.98 + 0.04 * wave(time * 2, 0), 1 + 0.5 * wave(time * 2, 1.5), 1))
 
 
 @prop

@@ -152,5 +152,5 @@ def roof(theme, width):
     drop_hidden(model, views((-12, 5, 22), range(0, 360, 30)))
     with model.at((0, 0, FLAG_FOOT)):
         things.fly_flag(model, theme.banner, FLAGPOLE)
-    things.flutter(model.clip("Idle", 1.6))
+    things.flutter(model.clip("Idle", 2), period=2)
     return model
