@@ -13,7 +13,7 @@ import shadows
 FROM_THE_SOUTH = views((36, 50, 64), (-22, 0, 22))
 TOP_RADIUS = 0.94
 SHADOW_TINT = "b4b8d8"
-MIST = ("aabfec", palette.WHITE)
+MIST = ("94aae4", palette.WHITE)
 IDLE_LENGTH = 4.0
 
 
@@ -21,6 +21,17 @@ IDLE_LENGTH = 4.0
 def _fog_cloud(model, size, seed):
     model.include(landforms.cloud(MIST, 0.7, seed), scale=size)
     drop_hidden(model, FROM_THE_SOUTH)
+
+
+def _draw_compass_stone(model):
+    model.lathe(
+        (0, 0, 0), [(0.54, 0), (0.51, 0.05), (0.42, 0.05)], gradient("b0a4b4", "fff6e4"), 12, caps=False, jitter=0.07
+    )
+    model.cone((0, 0, 0.045), 0.43, 0.002, "d8c8b4", 12)
+    for turn in range(0, 360, 90):
+        for side, paint in ((1, "ffd040"), (-1, "e89418")):
+            points = [(0, 0, 0.07), (0.1, -0.1 * side, 0.052), (0.39, 0, 0.052)]
+            model.mesh(points[::side], [range(3)], paint, turn=turn, glow=0.3)
 
 
 class Area:
@@ -70,7 +81,9 @@ class Area:
             for step in range(count):
                 place = start.lerp(end, step / count) + polar(0.03, uniform(0, 360))
                 if (place - self._hero).length > 0.68:
-                    self._scenery.cone(place + Vector((0, 0, 0.012)), uniform(0.085, 0.115), 0.012, colour, phase=uniform(0, 1))
+                    self._scenery.cone(
+                        place + Vector((0, 0, 0.012)), uniform(0.085, 0.115), 0.012, colour, phase=uniform(0, 1)
+                    )
                     self._taken.append((place, 0.1))
 
     def strew(self, *litter, count=5, size=0.85):
@@ -98,9 +111,9 @@ class Area:
             self._add_conquered_mark(clip)
         with model.node("Outline", level), model.at(-self.centre):
             chart.ribbon(model, self.tiles, [(0.03, -0.02), (-0.02, 0.1), (-0.11, 0.1), (-0.14, 0)], "fffbe0", glow=0.9)
-        with model.node("HeroPoint", self._hero + level), model.node("HeroMarker"):
-            model.lathe((0, 0, 0), [(0.6, 0), (0.58, 0.035), (0.5, 0.035)], palette.WHITE, 16, caps=False, glow=0.9)
-            model.cone((0, 0, 0.03), 0.52, 0.002, gradient("ffc030", "ffe070"), 16, glow=0.6)
+        stone_top = Vector((0, 0, 0.05))
+        with model.node("HeroPoint", self._hero + level + stone_top), model.node("HeroMarker", -stone_top):
+            _draw_compass_stone(model)
         model.marker("PanelPoint", self._panel + level + Vector((0, 0, 0.5)))
         model.marker("InfoPoint", level + Vector((0, 0.9, 1.0)))
         return model
@@ -134,12 +147,14 @@ class Area:
                 self._draw_tile(likeness, tile)
         likeness.include(self._landmarks)
         for triangle in drop_hidden(likeness, FROM_THE_SOUTH).nodes["Mesh"].triangles:
-            triangle[:] = [(point, (*mix(colour[:3], "a8bcd8", 0.38), 1)) for point, colour in triangle]
+            triangle[:] = [(point, (*mix(colour[:3], "90a4c8", 0.3), 1)) for point, colour in triangle]
         self.model.instance("Likeness", likeness)
         uniform = self.model.random.uniform
         for index, tile in enumerate(self.tiles):
             place = self._locate(tile) + Vector((uniform(-0.2, 0.2), uniform(-0.4, -0.15), uniform(0.3, 0.55)))
-            self.model.instance(f"Cloud{index}", _fog_cloud((1.12, 0.92, 1.02)[index % 3], index % 3), place, uniform(-12, 12))
+            self.model.instance(
+                f"Cloud{index}", _fog_cloud((1.12, 0.92, 1.02)[index % 3], index % 3), place, uniform(-12, 12)
+            )
             clip.move(f"Cloud{index}", lambda time, lag=uniform(0, tau): _drift(time / IDLE_LENGTH * tau + lag))
 
     def _add_conquered_mark(self, clip):
@@ -149,7 +164,7 @@ class Area:
             things.fly_flag(model, palette.BLUE, 1.2)
         things.flutter(clip, IDLE_LENGTH / 2)
         with model.at(-self.centre - self._flag):
-            profile = [(0, -0.04), (-0.03, 0.06), (-0.1, 0.06), (-0.12, 0)]
+            profile = [(0, -0.04), (-0.025, 0.05), (-0.075, 0.05), (-0.09, 0)]
             chart.ribbon(model, self.tiles, profile, gradient(shade(palette.BLUE, 0.7), palette.BLUE), glow=0.4)
 
 

@@ -1,10 +1,23 @@
-"""What stands in each area. A spot is a tile's column and row, and optionally an offset east and north of its middle."""
+"""What stands in each area. A spot is a tile's column and row, then optionally an offset east and north."""
 
 from kit import palette
 from scenery import buildings, plants, things
 from scenery.buildings import DARK_STONE, hut, turret
-from scenery.landforms import (BASALT, LAVA, RED_ROCK, SAND_ROCK, crystals, dune, hill, mesa, peak, pool, rock, rock_arch,
-                               volcano as volcano_cone)
+from scenery.landforms import (
+    BASALT,
+    LAVA,
+    RED_ROCK,
+    SAND_ROCK,
+    crystals,
+    dune,
+    hill,
+    mesa,
+    peak,
+    pool,
+    rock,
+    rock_arch,
+    volcano as volcano_cone,
+)
 from scenery.plants import bush, cactus, dead_tree, flower, mushroom, palm, pine, tree, tuft, willow
 
 import features
@@ -32,8 +45,15 @@ def harbour():
 
 
 def beach():
-    area = Area("beach", 0.3, palette.SAND, ("a87c68", "e8b878"), hero=(8, 12, 0.15, 0.05), flag=(10, 12, -0.2, -0.1),
-                panel=(9, 13, 0.1, -0.1))
+    area = Area(
+        "beach",
+        0.3,
+        palette.SAND,
+        ("a87c68", "e8b878"),
+        hero=(8, 12, 0.15, 0.05),
+        flag=(10, 12, -0.2, -0.1),
+        panel=(9, 13, 0.1, -0.1),
+    )
     area.put(turret(), (11, 11, 0.1, 0), 0.95, landmark=True)
     area.put_all(palm(), (9, 11, 0.05, -0.1), (6, 12, -0.5, 0.05), (10, 12, 0.45, -0.35), size=0.9)
     area.put(things.chest(), (9, 13, -0.2, -0.4), 0.7, -15)
@@ -52,10 +72,12 @@ def _turn_sails(clip, name):
 def hills():
     area = Area("hills", 0.72, palette.HILLS, EARTH, hero=(7, 11), flag=(5, 11, -0.3, 0.1), panel=(8, 10, 0.1, -0.1))
     area.put(buildings.mill(), (10, 10, 0, 0.1), 1.1, landmark=True)
-    area.put_moving("Sails", buildings.mill_sails(), (10, 10, 0, 0.1), buildings.MILL_HUB, _turn_sails, 1.1, buildings.MILL_TILT)
+    area.put_moving(
+        "Sails", buildings.mill_sails(), (10, 10, 0, 0.1), buildings.MILL_HUB, _turn_sails, 1.1, buildings.MILL_TILT
+    )
     area.put(hill(), (6, 10, -0.05, 0.05), (0.85, 0.8, 0.95))
-    area.put(hill(), (7, 9, -0.1, 0), (0.75, 0.75, 0.9), 40)
-    area.put(turret(palette.BLUE, 1), (7, 9, 0.3, 0.25), 0.95)
+    area.put(hill(), (7, 9, 0.2, -0.15), (0.6, 0.6, 0.65), 40)
+    area.put(turret(palette.BLUE, 1), (7, 9, -0.45, 0.1), 0.85)
     area.put(features.pumpkin_patch(), (8, 10, 0.12, 0.05), turn=6)
     area.put(tree(plants.AUTUMN_LEAF), (10, 10, 0.62, -0.3), 0.6)
     area.put_all(things.sheep(), (5, 11, 0.3, -0.1), (10, 10, -0.45, -0.5))
@@ -66,10 +88,22 @@ def hills():
 
 
 def forest():
-    area = Area("forest", 0.6, palette.FOREST, EARTH, hero=(4, 10, 0, -0.05), flag=(5, 9, -0.1, -0.1), panel=(3, 9, -0.2, 0))
+    area = Area(
+        "forest", 0.6, palette.FOREST, EARTH, hero=(4, 10, 0, -0.05), flag=(5, 9, -0.1, -0.1), panel=(3, 9, -0.2, 0)
+    )
     area.put(turret("8a4fe0"), (4, 8, 0, -0.1), 1.0, landmark=True)
-    area.put_all(pine(), (2, 8, -0.4, 0.25), (2, 8, 0.35, 0.35), (2, 8, -0.1, -0.4), (5, 7, -0.35, 0.1), (5, 7, 0.45, 0.2),
-                 (6, 8, 0.4, 0.2), (6, 8, -0.35, 0.3), (3, 9, -0.5, 0.05), size=0.98)
+    area.put_all(
+        pine(),
+        (2, 8, -0.4, 0.25),
+        (2, 8, 0.35, 0.35),
+        (2, 8, -0.1, -0.4),
+        (5, 7, -0.35, 0.1),
+        (5, 7, 0.45, 0.2),
+        (6, 8, 0.4, 0.2),
+        (6, 8, -0.35, 0.3),
+        (3, 9, -0.5, 0.05),
+        size=0.98,
+    )
     area.put_all(tree(), (6, 8, 0, -0.35), (3, 9, 0.25, 0.35), (5, 7, 0.05, -0.35), size=0.9)
     area.put(pine(), (5, 9, 0.5, 0.35), 0.65)
     area.put(features.logs(), (3, 9, 0, -0.42), 0.9, -25)
@@ -79,7 +113,9 @@ def forest():
 
 
 def marsh():
-    area = Area("marsh", 0.36, "74a468", ("4c4460", "80705c"), hero=(4, 6, 0, 0.15), flag=(6, 6, -0.25, 0.3), panel=(2, 6))
+    area = Area(
+        "marsh", 0.36, "74a468", ("4c4460", "80705c"), hero=(4, 6, 0, 0.15), flag=(6, 6, -0.25, 0.3), panel=(2, 6)
+    )
     water = pool(("3c7c70", "48b8a8"))
     area.put(buildings.stilt_hut(), (3, 5, -0.1, 0), 1.15, 12, landmark=True)
     for spot, size in (((2, 6), 0.72), ((3, 7, -0.05, 0.2), 0.58), ((5, 5, -0.1, -0.2), 0.55)):
@@ -89,14 +125,24 @@ def marsh():
     area.put(willow(), (5, 5, 0.4, 0.3), 1.0)
     area.put(turret("5c9c40", 1, DARK_STONE, True), (6, 6, 0.3, -0.3), 0.8)
     area.put(dead_tree(), (2, 6, -0.5, 0.4), 0.9)
-    area.put_all(plants.reeds(), (3, 7, -0.6, 0.2), (3, 7, 0.55, 0.4), (2, 6, -0.65, -0.2), (5, 5, 0.45, -0.35), size=0.85)
+    area.put_all(
+        plants.reeds(), (3, 7, -0.6, 0.2), (3, 7, 0.55, 0.4), (2, 6, -0.65, -0.2), (5, 5, 0.45, -0.35), size=0.85
+    )
     area.put_all(mushroom("b060f0", 0.6), (3, 5, 0.55, -0.3), (6, 6, -0.45, -0.25), size=0.8)
     area.strew(tuft("4c8448"), tuft("9cc058"), count=8)
     return area
 
 
 def dunes():
-    area = Area("dunes", 0.55, "f6c468", ("a06c58", "e0a060"), hero=(8, 8, 0, 0.1), flag=(9, 9, -0.2, 0.15), panel=(12, 8, 0, -0.1))
+    area = Area(
+        "dunes",
+        0.55,
+        "f6c468",
+        ("a06c58", "e0a060"),
+        hero=(8, 8, 0, 0.1),
+        flag=(9, 9, -0.2, 0.15),
+        panel=(12, 8, 0, -0.1),
+    )
     area.put(buildings.pyramid(), (10, 8, 0, 0.1), (0.98, 0.98, 1.2), -12, landmark=True)
     area.put(pool(("78c850", "30d0dc")), (12, 8, 0, -0.15), (0.6, 0.52, 1))
     area.put_all(palm(), (12, 8, -0.35, 0.4), (12, 8, 0.42, 0.3), size=0.8)
@@ -110,7 +156,15 @@ def dunes():
 
 
 def canyon():
-    area = Area("canyon", 0.85, "ea9458", ("7c4450", "c86448"), hero=(9, 7, 0, 0.25), flag=(8, 6, -0.35, 0), panel=(12, 6, 0, -0.2))
+    area = Area(
+        "canyon",
+        0.85,
+        "ea9458",
+        ("7c4450", "c86448"),
+        hero=(9, 7, 0, 0.25),
+        flag=(8, 6, -0.35, 0),
+        panel=(12, 6, 0, -0.2),
+    )
     area.put(mesa(1.5), (11, 5, 0.05, 0), 0.82, landmark=True)
     area.put(rock_arch(), (9, 5, 0, 0), 0.85, 8, landmark=True)
     area.put(mesa(1.3), (12, 6, 0.15, 0.25), 0.62, 30)
@@ -142,7 +196,15 @@ def _puff(clip, name):
 
 
 def volcano():
-    area = Area("volcano", 0.95, "6c5c74", ("b04030", "54405c"), hero=(8, 4, 0.1, 0.15), flag=(12, 4, -0.15, 0.05), panel=(10, 4, 0, -0.1))
+    area = Area(
+        "volcano",
+        0.95,
+        "6c5c74",
+        ("b04030", "54405c"),
+        hero=(8, 4, 0.1, 0.15),
+        flag=(12, 4, -0.15, 0.05),
+        panel=(10, 4, 0, -0.1),
+    )
     summit = (11, 3, -0.5, 0.2)
     area.put(volcano_cone(), summit, (1.3, 1.2, 1.5), 20, landmark=True)
     area.put_moving("Smoke", features.smoke(), summit, (0, 0, 1.9), _puff)
@@ -156,7 +218,9 @@ def volcano():
 
 
 def citadel():
-    area = Area("citadel", 1.3, "8c88cc", DARK_STONE, hero=(6, 2, 0.05, 0), flag=(8, 2, -0.15, -0.1), panel=(9, 1, 0, -0.3))
+    area = Area(
+        "citadel", 1.3, "8c88cc", DARK_STONE, hero=(6, 2, 0.05, 0), flag=(8, 2, -0.15, -0.1), panel=(9, 1, 0, -0.3)
+    )
     magic = ("a040f0", "f078f8", "fff0ff")
     area.put(features.castle(), (7, 1, 0, 0.45), 1.1, landmark=True)
     for column, side in ((5, -1), (9, 1)):
@@ -182,7 +246,16 @@ def reef():
 
 
 def skyisle():
-    area = Area("skyisle", 2.2, "a8ec98", ("8088c0", "e0dcf0"), hero=(1, 1), flag=(-1, 1, 0.2, -0.3), panel=(-1, 1), floating=True)
+    area = Area(
+        "skyisle",
+        2.2,
+        "a8ec98",
+        ("8088c0", "e0dcf0"),
+        hero=(1, 1),
+        flag=(-1, 1, 0.2, -0.3),
+        panel=(-1, 1),
+        floating=True,
+    )
     area.put(turret(palette.GOLD, 2, ("c8d0f0", palette.WHITE)), (0, 0), landmark=True)
     area.put(tree(plants.BLOSSOM), (-1, 1, -0.3, 0.25), 0.9)
     area.put(crystals(), (0, 0, 0.55, -0.3), 0.6)

@@ -18,11 +18,16 @@ def main(words):
     for model in (water, *(area.build() for area in areas)):
         export_glb(model, "island")
     if "--sheets" in words:
-        contact_sheet("island", {
-            "early": map_picture(water, areas, ["conquered", "explored", "selected", "visible", "hidden", "visible"], (0, -5)),
-            "explored": map_picture(water, areas, ["explored"] * 10, (0, -3)),
-            "conquered": map_picture(water, areas, ["conquered"] * 10, (0, 5)),
-        })
+        contact_sheet(
+            "island",
+            {
+                "early": map_picture(
+                    water, areas, ["conquered", "explored", "selected", "visible", "hidden", "visible"], (0, -5)
+                ),
+                "explored": map_picture(water, areas, ["explored"] * 10, (0, -3)),
+                "conquered": map_picture(water, areas, ["conquered"] * 10, (0, 5)),
+            },
+        )
 
 
 main(sys.argv[1:])

@@ -23,8 +23,18 @@ CHART = """
     H H
      H H
 """
-LETTERS = {"harbour": "H", "beach": "B", "hills": "W", "forest": "F", "marsh": "M", "dunes": "D", "canyon": "K",
-           "peaks": "P", "volcano": "V", "citadel": "C"}
+LETTERS = {
+    "harbour": "H",
+    "beach": "B",
+    "hills": "W",
+    "forest": "F",
+    "marsh": "M",
+    "dunes": "D",
+    "canyon": "K",
+    "peaks": "P",
+    "volcano": "V",
+    "citadel": "C",
+}
 OFFSHORE = {"reef": [(13, 13), (12, 14), (14, 14), (13, 15)], "skyisle": [(0, 0), (-1, 1), (1, 1)]}
 MIDDLE = (7, 7.5)
 TILE_WIDTH = sqrt(3)
@@ -33,8 +43,12 @@ STEPS = ((2, 0), (1, -1), (-1, -1), (-2, 0), (-1, 1), (1, 1))  # To the neighbou
 
 TILES = {
     **{
-        name: [(column, row) for row, line in enumerate(CHART.strip("\n").splitlines())
-               for column, letter in enumerate(line) if letter == wanted]
+        name: [
+            (column, row)
+            for row, line in enumerate(CHART.strip("\n").splitlines())
+            for column, letter in enumerate(line)
+            if letter == wanted
+        ]
         for name, wanted in LETTERS.items()
     },
     **OFFSHORE,

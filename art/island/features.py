@@ -31,7 +31,9 @@ def pumpkin_patch(model):
 def pier(model):
     """Runs south from the origin, which is 0.3 above the water."""
     for plank in range(7):
-        model.box((0, -plank * 0.21, 0), (0.65, 0.19, 0.06), model.vary("d9994f", 0.12), 0, turn=model.random.uniform(-3, 3))
+        model.box(
+            (0, -plank * 0.21, 0), (0.65, 0.19, 0.06), model.vary("d9994f", 0.12), 0, turn=model.random.uniform(-3, 3)
+        )
     for _ in model.both_sides():
         for y in (-0.5, -1.25):
             model.cylinder((0.33, y, -0.4), 0.06, 0.58, palette.DARK_WOOD, 6, bevel=0)
@@ -40,8 +42,13 @@ def pier(model):
 @prop
 def boardwalk(model):
     for plank in range(6):
-        model.box((plank * 0.17 - 0.42, 0, 0.05), (0.15, 0.36, 0.04), model.vary("b88a50", 0.15), 0,
-                  turn=model.random.uniform(-6, 6))
+        model.box(
+            (plank * 0.17 - 0.42, 0, 0.05),
+            (0.15, 0.36, 0.04),
+            model.vary("b88a50", 0.15),
+            0,
+            turn=model.random.uniform(-6, 6),
+        )
 
 
 @prop
@@ -73,8 +80,14 @@ def castle(model):
 @prop
 def shipwreck(model):
     with model.at(turn=(14, -16, 0)):
-        model.lathe((0, 0, -0.1), [(0.2, 0), (0.35, 0.4), (0.27, 0.4), (0, 0.25)], gradient("4c3428", "96683c"), 8, 0,
-                    scale=(2, 1, 1))
+        model.lathe(
+            (0, 0, -0.1),
+            [(0.2, 0), (0.35, 0.4), (0.27, 0.4), (0, 0.25)],
+            gradient("4c3428", "96683c"),
+            8,
+            0,
+            scale=(2, 1, 1),
+        )
         model.cylinder((0, 0, 0.1), 0.04, 1.3, palette.DARK_WOOD, 4, bevel=0)
         rag = [(-0.35, 0.1), (-0.15, 0.22), (0.05, 0), (0.35, 0.18), (0.3, 0.65), (-0.3, 0.65)]
         model.decal((0, -0.05, 0.65), rag, palette.BONE)

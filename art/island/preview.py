@@ -3,7 +3,7 @@
 from kit import MAP_LIGHT, Camera, Model, Placed, render, rgb
 from mathutils import Vector
 
-HIDDEN_TINT = "7478b4"
+HIDDEN_TINT = "7478b8"
 SHOWN = {
     "hidden": {"Fog"},
     "visible": {"Fog"},

@@ -15,8 +15,17 @@ COLUMNS = [-45, -20, *range(-12, 13), 20, 45]
 ROWS = [-50, -26, *range(-18, 18), 26, 60]
 GLOW = 0.55
 IDLE_LENGTH = 8.0
-ROCKS = ((-4.6, -11.4, 1), (-4.1, -11.9, 0.6), (-4.7, -6, 0.8), (6.7, -4.2, 0.9), (-6.6, 1.6, 1), (6.8, 3.6, 0.7),
-         (4.6, 11.5, 1), (5.2, 11.1, 0.55), (2.6, -14.6, 0.8))
+ROCKS = (
+    (-4.6, -11.4, 1),
+    (-4.1, -11.9, 0.6),
+    (-4.7, -6, 0.8),
+    (6.7, -4.2, 0.9),
+    (-6.6, 1.6, 1),
+    (6.8, 3.6, 0.7),
+    (4.6, 11.5, 1),
+    (5.2, 11.1, 0.55),
+    (2.6, -14.6, 0.8),
+)
 BOATS = ((1.5, -13.1, 12, palette.RED), (-6.6, -3.6, 160, palette.BLUE), (7.2, 7.4, -20, palette.ORANGE))
 GULLS = ((-3.6, -8.6), (5.8, -6.2))
 
@@ -36,8 +45,14 @@ def _glints(model, from_land):
         place = Vector((uniform(-14, 14), uniform(-22, 26), 0.012))
         if from_land(place) > 2.1:
             for shift, length in ((0, 0.24), (0.3, 0.13)):
-                model.mesh(geometry.ring(1, 0, 6, 0), [range(6)], "c8fbff", place + Vector((shift, -shift * 0.4, 0)),
-                           scale=(length, 0.04, 1), glow=0.85)
+                model.mesh(
+                    geometry.ring(1, 0, 6, 0),
+                    [range(6)],
+                    "c8fbff",
+                    place + Vector((shift, -shift * 0.4, 0)),
+                    scale=(length, 0.04, 1),
+                    glow=0.85,
+                )
 
 
 def _wave(time, beats=1, lag=0.0):

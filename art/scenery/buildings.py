@@ -35,8 +35,9 @@ def turret(model, roof=palette.RED, floors=2, stone=PALE_STONE, lit=False):
     model.lathe((0, 0, eaves - 0.02), profile, gradient(shade(roof, 0.75), shade(roof, 1.15)), 8, jitter=0.06)
     with model.at((0, 0, eaves + 0.6), scale=0.42):
         model.include(flagpole(1))
-        model.decal((0, 0, 0.5), [(0, 0), (0.8, 0.04), (0.6, 0.24), (0.8, 0.44), (0, 0.48)], roof, glow=0.5,
-                    two_sided=True)
+        model.decal(
+            (0, 0, 0.5), [(0, 0), (0.8, 0.04), (0.6, 0.24), (0.8, 0.44), (0, 0.48)], roof, glow=0.5, two_sided=True
+        )
 
 
 @prop

@@ -114,13 +114,20 @@ def pool(model, colours, glow=0.5):
 def cloud(model, colours, glow, seed=0):
     """One gradient runs through all the puffs, so that they read as a single cloud."""
     model.random.seed(seed)
-    puffs = [(0, 0, 0.2, 0.5), (-0.47, 0.05, 0.08, 0.38), (0.48, 0.05, 0.1, 0.4), (-0.86, -0.05, -0.03, 0.25),
-             (0.88, 0, -0.03, 0.27), (0.22, -0.36, 0, 0.3), (-0.27, -0.34, 0, 0.28)]
+    puffs = [
+        (0, 0, 0.2, 0.5),
+        (-0.47, 0.05, 0.08, 0.38),
+        (0.48, 0.05, 0.1, 0.4),
+        (-0.86, -0.05, -0.03, 0.25),
+        (0.88, 0, -0.03, 0.27),
+        (0.22, -0.36, 0, 0.3),
+        (-0.27, -0.34, 0, 0.28),
+    ]
     for x, y, z, radius in puffs:
         radius *= model.random.uniform(0.86, 1.14)
 
         def paint(point):
-            return mix(*colours, (z + point.z * radius * 0.85 + 0.08) * 1.6)
+            return mix(*colours, (z + point.z * radius * 0.85) * 1.8)
 
         size, turn = (radius, radius, radius * 0.85), model.random.uniform(0, 90)
         if radius > 0.33:

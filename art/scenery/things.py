@@ -43,16 +43,25 @@ def pot(model, clay=("a84c30", "f09858")):
 def flame(model, colours=FIRE):
     """0.34 tall; the colours run from its tip to its heart."""
     tip, body, heart = colours
-    model.lathe((0, 0, 0), [(0.05, 0), (0.1, 0.09), (0.055, 0.2), (0, 0.34)], gradient(heart, body, tip, tip, tip), 5,
-                caps=False, glow=1)
+    model.lathe(
+        (0, 0, 0),
+        [(0.05, 0), (0.1, 0.09), (0.055, 0.2), (0, 0.34)],
+        gradient(heart, body, tip, tip, tip),
+        5,
+        caps=False,
+        glow=1,
+    )
 
 
 @part
 def pennant(model, colour):
     """A swallow-tailed cloth 0.9 long that flies along x from its hoist at the origin."""
     points = [
-        (step * 0.15 - (0.17 if step == 6 and row == 0 else 0), 0.06 * sin(step * 1.2),
-         row * (0.24 - step * 0.009) + 0.03 * sin(step))
+        (
+            step * 0.15 - (0.17 if step == 6 and row == 0 else 0),
+            0.06 * sin(step * 1.2),
+            row * (0.24 - step * 0.009) + 0.03 * sin(step),
+        )
         for step in range(7)
         for row in (-1, 0, 1)
     ]
