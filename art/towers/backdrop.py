@@ -40,7 +40,9 @@ def _half_plain(model, theme):
     points = []
     for distance in PLAIN_RINGS:
         ring = [Vector((HALF_ROW * (1 - 2 * step / bend_steps), distance, 0)) for step in range(bend_steps)]
-        ring += [polar(distance, 90 + 180 * step / bend_steps) - Vector((HALF_ROW, 0, 0)) for step in range(bend_steps + 1)]
+        ring += [
+            polar(distance, 90 + 180 * step / bend_steps) - Vector((HALF_ROW, 0, 0)) for step in range(bend_steps + 1)
+        ]
         if 7 < distance < PLAIN_RINGS[0]:
             for point in ring[1:-1]:
                 point += Vector((uniform(-1, 1), uniform(-1, 1), 0))
@@ -54,8 +56,15 @@ def _half_plain(model, theme):
     for _ in range(230):
         place, _ = round_the_row(uniform(0.5, 34), uniform(0, 0.5), 0.006)
         length = uniform(0.2, 0.5)
-        model.mesh(geometry.ring(1, 0, 4, 0), [range(4)], mix(theme.fleck, theme.plain[1], uniform(0, 0.4)), place,
-                   uniform(0, 180), (length, length * 0.6, 1), glow=max(0.5, theme.plain_glow))
+        model.mesh(
+            geometry.ring(1, 0, 4, 0),
+            [range(4)],
+            mix(theme.fleck, theme.plain[1], uniform(0, 0.4)),
+            place,
+            uniform(0, 180),
+            (length, length * 0.6, 1),
+            glow=max(0.5, theme.plain_glow),
+        )
 
 
 @part

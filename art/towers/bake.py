@@ -29,7 +29,9 @@ def main(words):
         pictures = {theme.name: tower_picture(theme, by_name, 4 - index % 3) for index, theme in enumerate(themes)}
         contact_sheet("tower_themes", pictures, columns=5)
         contact_sheet("tower_large", {themes[0].name: tower_picture(themes[0], by_name, 4, size=(720, 1560))})
-        pictures = {f"{width} wide": tower_picture(themes[0], by_name, width, yaw=14 + (width - 1) * 45) for width in WIDTHS}
+        pictures = {
+            f"{width} wide": tower_picture(themes[0], by_name, width, yaw=14 + (width - 1) * 45) for width in WIDTHS
+        }
         contact_sheet("tower_widths", pictures, columns=5)
 
 

@@ -20,8 +20,13 @@ def pillar(model, theme):
     for index in range(PILLAR_STONES):
         size = 0.47 if index % 2 else 0.57
         stone = theme.odd_stone if index in (1, 4) else theme.stone
-        model.box((0, 0, height * (index + 0.5)), (size, size, height + 0.004), stone_paint(model, stone), 0.06,
-                  turn=45 + model.random.uniform(-4, 4))
+        model.box(
+            (0, 0, height * (index + 0.5)),
+            (size, size, height + 0.004),
+            stone_paint(model, stone),
+            0.06,
+            turn=45 + model.random.uniform(-4, 4),
+        )
     drop_hidden(model, views((0, 20), range(-120, 121, 30)))
 
 
@@ -59,10 +64,19 @@ def _corner_irons(model, width, metal):
         half = plan.half_length(width, side, DECK_REACH + 0.035)
         with model.at(turn=side.turn), model.at((0, -side.apothem - DECK_REACH, 0)):
             for _ in model.both_sides():
-                points = [(x, y, z) for x in (half - 0.3, half) for y, z in ((-0.035, -0.28), (-0.035, 0.02), (0.2, 0.02))]
+                points = [
+                    (x, y, z) for x in (half - 0.3, half) for y, z in ((-0.035, -0.28), (-0.035, 0.02), (0.2, 0.02))
+                ]
                 model.mesh([*points, (half - 0.3, 0.2, -0.28)], [(0, 3, 4, 1), (1, 4, 5, 2), (0, 1, 2, 6)], metal)
-                model.lathe((half - 0.15, -0.035, -0.13), [(0.06, 0), (0, 0.045)], palette.STEEL, 4, 0, caps=False,
-                            turn=(90, 0, 0))
+                model.lathe(
+                    (half - 0.15, -0.035, -0.13),
+                    [(0.06, 0), (0, 0.045)],
+                    palette.STEEL,
+                    4,
+                    0,
+                    caps=False,
+                    turn=(90, 0, 0),
+                )
 
 
 def _deck(model, theme, width):

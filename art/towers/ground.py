@@ -38,8 +38,13 @@ def _boulders(model, colours, top, height, radius, count):
     for index in range(count):
         angle = phase + (index + uniform(-0.12, 0.12)) * 360 / count
         size = (1.1, round(breadth * uniform(1, 1.2), 1), round(height * uniform(1.05, 1.3), 1))
-        model.box(polar(radius + uniform(-0.2, 0.02), angle, top - size[2] / 2), size, stone_paint(model, colours), 0.17,
-                  turn=(uniform(-8, 8), uniform(-9, 3), angle + uniform(-16, 16)))
+        model.box(
+            polar(radius + uniform(-0.2, 0.02), angle, top - size[2] / 2),
+            size,
+            stone_paint(model, colours),
+            0.17,
+            turn=(uniform(-8, 8), uniform(-9, 3), angle + uniform(-16, 16)),
+        )
 
 
 @part
@@ -53,8 +58,11 @@ def _shore(model, theme):
     """The foam, or the scree, where the cliff meets the plain."""
     uniform = model.random.uniform
     rings = landforms.rough_rings(model, [(5.85, 0.01), (5.0, 0.02), (4.0, 0.03)], 20, 0.01)
-    model.mesh(*geometry.loft(rings, caps=False), gradient(theme.plain[0], mix(theme.plain[0], theme.shore, 0.3), theme.shore),
-               glow=theme.plain_glow)
+    model.mesh(
+        *geometry.loft(rings, caps=False),
+        gradient(theme.plain[0], mix(theme.plain[0], theme.shore, 0.3), theme.shore),
+        glow=theme.plain_glow,
+    )
     for index in range(17):
         place = polar(RADIUS + uniform(-0.1, 0.15), index * 360 / 17 + uniform(-5, 5))
         patch = geometry.ring(uniform(0.6, 0.85), 0.045 + index % 3 * 0.008, 8, uniform(0, 1))
@@ -96,7 +104,12 @@ def _footing(model, theme, width):
             if side.room == 0 and width < 5:
                 for step in range(3):
                     height = 0.3 - step * 0.1
-                    model.box((-0.8, -0.1 - step * 0.17, height / 2), (1.2, 0.3, height), stone_paint(model, theme.stone), 0.03)
+                    model.box(
+                        (-0.8, -0.1 - step * 0.17, height / 2),
+                        (1.2, 0.3, height),
+                        stone_paint(model, theme.stone),
+                        0.03,
+                    )
 
 
 def _planting_spots(width):
@@ -120,7 +133,9 @@ def base(theme, width):
     model = Model(f"{theme.name}_base{width}")
     _footing(model, theme, width)
     for index, (place, is_tall) in enumerate(_planting_spots(width)):
-        choices, size = (theme.trees, (1.8, 1.3, 1.55)[index % 3]) if is_tall else (theme.shrubs, 1.3 - index % 2 * 0.35)
+        choices, size = (
+            (theme.trees, (1.8, 1.3, 1.55)[index % 3]) if is_tall else (theme.shrubs, 1.3 - index % 2 * 0.35)
+        )
         size = min(size, 1.25) if width == 3 else size
         model.instance(f"Plant{index}", choices[index % len(choices)], place, model.random.uniform(0, 360), size)
     return model

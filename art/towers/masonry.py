@@ -20,8 +20,12 @@ def boss(model, bounds, depth, paint, bevel=0.05, **options):
     points = [
         (x, y, z)
         for inset, y in ((0, 0), (bevel, -depth))
-        for x, z in ((left + inset, bottom + inset), (right - inset, bottom + inset),
-                     (right - inset, top - inset), (left + inset, top - inset))
+        for x, z in (
+            (left + inset, bottom + inset),
+            (right - inset, bottom + inset),
+            (right - inset, top - inset),
+            (left + inset, top - inset),
+        )
     ]
     faces = [(4, 5, 6, 7)] + [(i, (i + 1) % 4, 4 + (i + 1) % 4, 4 + i) for i in range(4)]
     model.mesh(points, faces, paint, **options)
@@ -38,8 +42,17 @@ def painted_bricks(model, length, height, light):
     joint = 0.022
     for left, right, bottom, top in courses(length, height, 6, 0.56):
         brightness = model.random.uniform(0.88, 1.07)
-        points = [Vector((x, 0, z)) for x, z in (
-            (left, bottom + joint), (right - joint, bottom + joint), (right - joint, top), (left, top),
-            (left, bottom), (right, bottom), (right, top))]
+        points = [
+            Vector((x, 0, z))
+            for x, z in (
+                (left, bottom + joint),
+                (right - joint, bottom + joint),
+                (right - joint, top),
+                (left, top),
+                (left, bottom),
+                (right, bottom),
+                (right, top),
+            )
+        ]
         model.mesh(points, [(0, 1, 2, 3)], lambda point: light(point) * brightness)
         model.mesh(points, [(4, 5, 1, 0), (5, 6, 2, 1)], lambda point: light(point) * 0.66)

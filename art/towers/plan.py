@@ -32,8 +32,12 @@ def sides(width):
     """Anticlockwise from above, starting with room 0."""
     if width <= 2:
         depth = 3.2
-        return [Side(0, depth / 2, ROOM_SIDE, 0), Side(90, ROOM_SIDE / 2, depth),
-                Side(180, depth / 2, ROOM_SIDE, 1 if width == 2 else None), Side(270, ROOM_SIDE / 2, depth)]
+        return [
+            Side(0, depth / 2, ROOM_SIDE, 0),
+            Side(90, ROOM_SIDE / 2, depth),
+            Side(180, depth / 2, ROOM_SIDE, 1 if width == 2 else None),
+            Side(270, ROOM_SIDE / 2, depth),
+        ]
     if width == 3:
         wall = 1.3
         to_room, to_wall = (ROOM_SIDE + 2 * wall) / sqrt(12), (2 * ROOM_SIDE + wall) / sqrt(12)

@@ -10,7 +10,7 @@ from PIL import Image
 import plan
 
 SIZE = (360, 780)
-SKY_STOPS = (0, 0.38, 0.53)  # Shares of the screen's height, from the top.
+SKY_STOPS = (0, 0.4, 0.6)  # Shares of the screen's height, from the top.
 
 
 def _sky(theme, size):
@@ -37,8 +37,11 @@ def tower_picture(theme, models, width, floors=4, yaw=14, size=SIZE):
     fire = themed("ground").nodes["FireplacePoint"].matrix().translation * spread
     scene = [Placed(_furnished(themed(f"floor{width}"), floor), height(floor + 0.5)) for floor in range(floors)]
     scene += [
-        Placed(themed("backdrop")), Placed(themed("ground"), scale=(spread, spread, 1)), Placed(themed(f"base{width}")),
-        Placed(themed(f"roof{width}"), height(floors)), Placed(models[f"highlight{width}"], height(1.5)),
+        Placed(themed("backdrop")),
+        Placed(themed("ground"), scale=(spread, spread, 1)),
+        Placed(themed(f"base{width}")),
+        Placed(themed(f"roof{width}"), height(floors)),
+        Placed(models[f"highlight{width}"], height(1.5)),
         Placed(models["fireplace"], fire),
     ]
     light = replace(theme.light, sun_azimuth=theme.light.sun_azimuth + yaw - 14)

@@ -119,15 +119,24 @@ def _spire(model, theme, at, radius, height, tiers, sides):
         lower, upper = (radius * (1 - step / tiers) ** 1.25 for step in (tier, tier + 1))
         colour = mix(*theme.roof, tier / max(1, tiers - 1))
         profile = [(lower + 0.05, 0), (lower + 0.06, 0.05), (upper, height / tiers + 0.03)]
-        model.lathe(Vector(at) + Vector((0, 0, height * tier / tiers)), profile, gradient(colour, shade(colour, 0.85)),
-                    sides, tier / 2, jitter=0.1)
+        model.lathe(
+            Vector(at) + Vector((0, 0, height * tier / tiers)),
+            profile,
+            gradient(colour, shade(colour, 0.85)),
+            sides,
+            tier / 2,
+            jitter=0.1,
+        )
 
 
 def _spired(model, theme, width, horned=False):
     for corner in _battlements(model, theme, width):
         model.lathe(corner, [(0.2, -0.35), (0.38, -0.1), (0.38, 0.5)], gradient(*theme.stone), 8, jitter=0.06)
         if horned:
-            path = [corner + polar(out, plan.bearing(corner), up) for out, up in ((0, 0.45), (0.2, 0.8), (0.24, 1.15), (0.08, 1.5))]
+            path = [
+                corner + polar(out, plan.bearing(corner), up)
+                for out, up in ((0, 0.45), (0.2, 0.8), (0.24, 1.15), (0.08, 1.5))
+            ]
             model.tube(path, [0.28, 0.21, 0.12, 0], gradient("c0a088", palette.BONE), 6)
         else:
             _spire(model, theme, corner + Vector((0, 0, 0.5)), 0.42, 0.85, 2, 8)

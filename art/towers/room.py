@@ -30,14 +30,22 @@ def _torchlight(theme, point):
 
 
 def _walls(model, theme):
-    corners = [Vector(corner) for corner in (
-        (-FRONT_HALF_WIDTH, 0.1, 0), (-BACK_HALF_WIDTH, DEPTH, 0), (BACK_HALF_WIDTH, DEPTH, 0), (FRONT_HALF_WIDTH, 0.1, 0))]
+    corners = [
+        Vector(corner)
+        for corner in (
+            (-FRONT_HALF_WIDTH, 0.1, 0),
+            (-BACK_HALF_WIDTH, DEPTH, 0),
+            (BACK_HALF_WIDTH, DEPTH, 0),
+            (FRONT_HALF_WIDTH, 0.1, 0),
+        )
+    ]
     for start, end, brightness in zip(corners, corners[1:], (0.8, 1, 0.9)):
         run = end - start
         place = (start + end) / 2, degrees(atan2(run.y, run.x))
         with model.at(*place, glow=WALL_GLOW):
-            painted_bricks(model, run.length, ROOM_HEIGHT,
-                           lambda point: _torchlight(theme, transform(*place) @ point) * brightness)
+            painted_bricks(
+                model, run.length, ROOM_HEIGHT, lambda point: _torchlight(theme, transform(*place) @ point) * brightness
+            )
 
 
 def _depth_at(x):
@@ -49,8 +57,16 @@ def _boards(model, theme):
     count = 10
     for board in range(count):
         left, right = ((edge / count * 2 - 1) * FRONT_HALF_WIDTH for edge in (board, board + 1))
-        for start, end, brightness in ((left, right - 0.025, model.random.uniform(0.9, 1.1)), (right - 0.025, right, 0.55)):
-            points = [(start, -BOARDS_REACH, 0), (end, -BOARDS_REACH, 0), (end, _depth_at(end), 0), (start, _depth_at(start), 0)]
+        for start, end, brightness in (
+            (left, right - 0.025, model.random.uniform(0.9, 1.1)),
+            (right - 0.025, right, 0.55),
+        ):
+            points = [
+                (start, -BOARDS_REACH, 0),
+                (end, -BOARDS_REACH, 0),
+                (end, _depth_at(end), 0),
+                (start, _depth_at(start), 0),
+            ]
             model.mesh(points, [range(4)], lambda point: shade(theme.boards, brightness * (0.92 - point.y * 0.5)))
 
 
@@ -81,8 +97,13 @@ def _shelf(model, _theme):
     model.box((0, -0.1, -0.1), (0.76, 0.2, 0.06), palette.DARK_WOOD, 0)
     for book, colour in enumerate((palette.RED, palette.BLUE, palette.GOLD, palette.GREEN)):
         height = 0.22 + 0.06 * (book % 2)
-        model.box((book * 0.13 - 0.22, -0.08, height / 2 - 0.07), (0.11, 0.15, height), shade(colour, 0.7), 0,
-                  turn=(0, -12 * (book == 3), 0))
+        model.box(
+            (book * 0.13 - 0.22, -0.08, height / 2 - 0.07),
+            (0.11, 0.15, height),
+            shade(colour, 0.7),
+            0,
+            turn=(0, -12 * (book == 3), 0),
+        )
 
 
 def _shield(model, theme):
@@ -116,8 +137,15 @@ def _creeper(model, leaves):
     for leaf in range(13):
         spread = 0.24 * (1 - leaf / 17)
         place = (2 + uniform(-spread, spread), -0.33, ROOM_HEIGHT - 0.08 - leaf * 0.07)
-        model.lathe(place, [(0.14, -0.04), (0, 0.06)], mix(*leaves, uniform(0.2, 1)), 5, uniform(0, 1), caps=False,
-                    turn=(uniform(65, 90), 0, uniform(-15, 15)))
+        model.lathe(
+            place,
+            [(0.14, -0.04), (0, 0.06)],
+            mix(*leaves, uniform(0.2, 1)),
+            5,
+            uniform(0, 1),
+            caps=False,
+            turn=(uniform(65, 90), 0, uniform(-15, 15)),
+        )
 
 
 @part
