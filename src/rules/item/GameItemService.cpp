@@ -1,0 +1,73 @@
+#include "rules/item/GameItemService.h"
+
+#include "core/Handle.h"
+#include "rules/item/ItemAmount.h"
+
+#include <fmt/core.h>
+
+namespace tarnwick::vyk {
+
+int GameItemService::GetGameItemAmountInCollection(const GameItem* gameItem, const ItemCollection& collection) {
+    return collection.ValueOr(&core::Require(gameItem), 0);
+}
+
+void GameItemService::AddGameItemToCollection(const GameItem* item, int amount, ItemCollection& collection) {
+    const double held = GetGameItemAmountInCollection(item, collection);
+    collection.Set(item, ToItemAmount(held + amount));
+}
+
+void GameItemService::AddGameItemsArrayToCollection(const ItemTable& items, ItemCollection& collection) {
+    for (const auto& [item, amount] : items) {
+        AddGameItemToCollection(item, amount, collection);
+    }
+}
+
+void GameItemService::SubtractGameItemFromCollection(const GameItem* item, int amount, ItemCollection& collection) {
+    int* held = collection.Find(item);
+    if (held == nullptr || *held < amount) {
+        throw core::InvalidOperationError(fmt::format("Can't subtract loot {} with amount {} from loot collection",
+                                                      core::Require(item).Name, amount));
+    }
+    *held = ToItemAmount(static_cast<double>(*held) - amount);
+}
+
+bool GameItemService::CollectionHasEnoughGameItems(const ItemCollection& collection,
+                                                   const ItemCollection& itemsToCheck) {
+    return std::all_of(itemsToCheck.begin(), itemsToCheck.end(), [&](const auto& required) {
+        const int* held = collection.Find(required.first);
+        return held != nullptr && *held >= required.second;
+    });
+}
+
+ItemCollection GameItemService::ArrayToDictionary(const ItemTable& items) {
+    ItemCollection collection;
+    for (const auto& [item, amount] : items) {
+        collection.Add(&core::Require(item), amount);
+    }
+    return collection;
+}
+
+std::vector<UIItemData> GameItemService::GetUIItemDataFromGameItems(const ItemCollection& collection, bool skipNameI18n,
+                                                                    bool skipDescriptionI18n) {
+    std::vector<UIItemData> rows;
+    for (const auto& [item, amount] : collection) {
+        if (auto row = core::Require(item).ToUIItemData()) {
+            row->Description = std::to_string(amount);
+            row->SkipNameI18n = skipNameI18n;
+            row->SkipDescriptionI18n = skipDescriptionI18n;
+            rows.push_back(std::move(*row));
+        }
+    }
+    return rows;
+}
+
+int GameItemService::ModifyGoldInCollection(ItemCollection& collection, float modifier) const {
+    const int oldAmount = GetGameItemAmountInCollection(Gold, collection);
+    const int newAmount = ToItemAmount(std::nearbyint(static_cast<float>(oldAmount) * modifier));
+    if (newAmount != oldAmount) {
+        collection.Set(Gold, newAmount);
+    }
+    return ToItemAmount(static_cast<double>(newAmount) - oldAmount);
+}
+
+} // namespace tarnwick::vyk

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/service/BaseService.h"
+#include "rules/context/GameContext.h"
+
+namespace tarnwick::vyk {
+
+struct GameContextPersistentData;
+struct HeroType;
+class PlayerProfile;
+class WorldMap;
+
+/// Owns the game context: fills it from the save or from the authored defaults, and saves it. The defaults are only
+/// ever copied.
+class GameContextService : public code::BaseService {
+public:
+    explicit GameContextService(code::SimpleLocator& locator) : BaseService(locator) {}
+
+    /// Registers the empty game context in the locator. Other services need it in their constructors.
+    void CreateGameContext();
+
+    /// Loads the save and brings its map up to date with the default one. Without a usable save, starts a new game.
+    void InitGameContext(const PlayerProfile& defaultPlayerProfile, const WorldMap& defaultWorldMap,
+                         const HeroType& defaultHeroType);
+
+    /// Starts a new game. The profile, the map and the hero of a running one end, with their timers.
+    void InitDefaultGameContext(const PlayerProfile& defaultPlayerProfile, const WorldMap& defaultWorldMap,
+                                const HeroType& defaultHeroType);
+
+    /// A context around a copy of the profile. The running profile ends, with its timers.
+    std::shared_ptr<PlayerContext> CreateNewPlayerContextWithPlayerProfile(const PlayerProfile& defaultPlayerProfile);
+
+    void SaveGameContext();
+
+    GameContextPersistentData ToPersistentData(const GameContext& context) const;
+
+private:
+    /// False, with nothing left in any store, when the save makes no sense.
+    bool TryLoad(const GameContextPersistentData& record);
+    void ClearWorldMap();
+    void MergeWorldMapContextWithDefaultMap(const WorldMap& defaultWorldMap);
+
+    GameContext gameContext{1};
+};
+
+} // namespace tarnwick::vyk
