@@ -7,7 +7,7 @@ namespace tarnwick::vyk {
 struct ShopProduct;
 
 /// Which group of products the shop opens on; the values are the products' groups.
-enum class ShopLayout { DEFAULT = 0, ENERGY = 1, EXPLORATION_POINTS = 2, CONQUER_POINTS = 3, WISDOM_POINTS = 4 };
+enum class ShopLayout { NONE = 0, ENERGY = 1, EXPLORATION_POINTS = 2, CONQUER_POINTS = 3, WISDOM_POINTS = 4 };
 
 /// The shop's products, and the hooks that open its screen.
 class ShopContext : public core::Owner {

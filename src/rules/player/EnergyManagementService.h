@@ -11,7 +11,7 @@ struct WorldMapAreaType;
 /// Charges the cost of raids, and gives energy back over time or for an ad.
 class EnergyManagementService : public code::BaseService {
 public:
-    static constexpr std::string_view ENERGY_RESTORED_KEY = "shop.product.energyforads.purchase.successful";
+    static constexpr const char* ENERGY_RESTORED_KEY = "shop.product.energyforads.purchase.successful";
 
     /// The strategy must outlive the service.
     EnergyManagementService(code::SimpleLocator& locator, const IEnergyManagementStrategy& energyStrategy,

@@ -8,7 +8,10 @@ namespace tarnwick::vyk {
 struct GameContextPersistentData;
 struct HeroType;
 class PlayerProfile;
+class PlayerProfileModel;
 class WorldMap;
+class WorldMapHeroModel;
+class WorldMapModel;
 
 /// Owns the game context: fills it from the save or from the authored defaults, and saves it. The defaults are only
 /// ever copied.
@@ -32,15 +35,20 @@ public:
 
     void SaveGameContext();
 
-    GameContextPersistentData ToPersistentData(const GameContext& context) const;
+    GameContextPersistentData ToPersistentData() const;
 
 private:
+    static constexpr code::EntityId CONTEXT_ID = 1;
+
     /// False, with nothing left in any store, when the save makes no sense.
     bool TryLoad(const GameContextPersistentData& record);
+    void SetWorldMapContext(core::Handle<WorldMapModel> map, code::EntityId currentAreaId,
+                            core::Handle<WorldMapHeroModel> hero);
+    std::shared_ptr<PlayerContext> NewPlayerContext(core::Handle<PlayerProfileModel> profile, std::string locale) const;
     void ClearWorldMap();
     void MergeWorldMapContextWithDefaultMap(const WorldMap& defaultWorldMap);
 
-    GameContext gameContext{1};
+    GameContext gameContext{CONTEXT_ID};
 };
 
 } // namespace tarnwick::vyk

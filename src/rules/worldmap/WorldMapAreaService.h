@@ -9,10 +9,8 @@ namespace tarnwick::vyk {
 /// price but not the area's state, for the scene offers each only where it applies.
 class WorldMapAreaService : public code::BaseModelService<WorldMapAreaModelFactory> {
 public:
-    static constexpr std::string_view I18N_WORLDMAP_AREA_EXPLORE_REWARD_TITLE_KEY =
-        "worldmap.area.explore.reward.title";
-    static constexpr std::string_view I18N_WORLDMAP_AREA_CONQUER_REWARD_TITLE_KEY =
-        "worldmap.area.conquer.reward.title";
+    static constexpr const char* I18N_WORLDMAP_AREA_EXPLORE_REWARD_TITLE_KEY = "worldmap.area.explore.reward.title";
+    static constexpr const char* I18N_WORLDMAP_AREA_CONQUER_REWARD_TITLE_KEY = "worldmap.area.conquer.reward.title";
 
     using BaseModelService::BaseModelService;
     using BaseModelService::Create;
@@ -69,7 +67,7 @@ private:
     void FarmAreaLoot(WorldMapAreaModel& area, const ItemCollection& loot);
     void ScheduleFarmTimer(WorldMapAreaModel& area);
     void Trade(const ItemCollection& cost, const ItemCollection& reward);
-    void ShowReward(std::string_view titleKey, const ItemCollection& reward);
+    void ShowReward(const std::string& titleKey, const ItemCollection& reward);
 };
 
 } // namespace tarnwick::vyk
