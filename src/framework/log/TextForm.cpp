@@ -1,6 +1,9 @@
 #include "framework/log/TextForm.h"
 
+#include <cxxabi.h>
+
 #include <cstdlib>
+#include <memory>
 
 namespace tarnwick::code {
 
@@ -14,6 +17,12 @@ std::string ToString(core::TimeSpan span) {
     return fmt::format("{}{:02}:{:02}:{:02}.{:03}", span.Ticks < 0 ? "-" : "",
                        std::abs(span.Ticks / core::TimeSpan::TICKS_PER_HOUR), std::abs(span.Minutes()),
                        std::abs(span.Seconds()), std::abs(span.Milliseconds()));
+}
+
+std::string ToString(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : type.name();
 }
 
 } // namespace tarnwick::code

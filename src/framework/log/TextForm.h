@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <string>
+#include <typeinfo>
 
 namespace tarnwick::code {
 
@@ -14,10 +15,13 @@ std::string ToString(core::DateTime time);
 /// "26:03:04.500"
 std::string ToString(core::TimeSpan span);
 
+/// The class name with its namespaces.
+std::string ToString(const std::type_info& type);
+
 /// Refers to a value whose text is only made if the log line is shown.
 template <class T> struct DeferredText { const T& value; };
 
-/// A log argument for anything with a `ToString()` member, a date-time or a time span.
+/// A log argument for anything with a `ToString()` member, a date-time, a time span or a type.
 template <class T> DeferredText<T> TextOf(const T& value) {
     return {value};
 }

@@ -1,0 +1,64 @@
+#include "framework/formatter/NumberFormatter.h"
+
+#include "core/CompositeFormat.h"
+
+#include <cmath>
+
+namespace tarnwick::code {
+
+namespace {
+
+struct Formats {
+    std::string thousands = "{0:###.#}K";
+    std::string hundredThousands = "{0:###}K";
+    std::string millions = "{0:###.#}M";
+};
+
+Formats formats;
+
+constexpr int FINEST_PRECISION = 1'000'000'000;
+
+} // namespace
+
+void NumberFormatter::Init(std::string thousandsFormat, std::string hundredThousandsFormat,
+                           std::string millionsFormat) {
+    formats = {std::move(thousandsFormat), std::move(hundredThousandsFormat), std::move(millionsFormat)};
+}
+
+void NumberFormatter::Reset() {
+    formats = {};
+}
+
+int NumberFormatter::GetPrecisionFromFormat(std::string_view format) {
+    int precision = 1;
+    if (const auto point = format.find(".#"); point != std::string_view::npos) {
+        for (auto at = point + 1; at < format.size() && format[at] == '#' && precision < FINEST_PRECISION; ++at) {
+            precision *= 10;
+        }
+    }
+    return precision;
+}
+
+std::string NumberFormatter::FormatNumber(int number) {
+    const auto shorten = [number](float divider, std::string_view format) {
+        return FormatNumber(number, divider, GetPrecisionFromFormat(format), format);
+    };
+    if (number < 1'000) {
+        return std::to_string(number);
+    }
+    if (number < 100'000) {
+        return shorten(1'000, formats.thousands);
+    }
+    if (number < 1'000'000) {
+        return shorten(1'000, formats.hundredThousands);
+    }
+    return shorten(1'000'000, formats.millions);
+}
+
+std::string NumberFormatter::FormatNumber(int number, float divider, int precision, std::string_view format) {
+    // Multiplying first keeps the cut exact: 1.3 has no binary form, but 13 has.
+    const double steps = std::floor(static_cast<double>(number) * precision / divider);
+    return core::CompositeFormat(format, {steps / precision});
+}
+
+} // namespace tarnwick::code
