@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/OrderedMap.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tarnwick::code {
+
+/// Writes CSV tables, and reads those of a key and a text. A line break in a cell is written as "</br>".
+class CsvHelper {
+public:
+    using Table = core::OrderedMap<std::string, std::string>;
+
+    explicit CsvHelper(char cellSeparator) : separator(cellSeparator) {}
+
+    void AppendCell(std::string_view value);
+    void AppendNewLine();
+    const std::string& ToString() const { return text; }
+    void Save(const std::filesystem::path& path) const;
+
+    /// Splits each row at its first comma, and tidies the rich-text tags that translators tend to mistype. Throws a
+    /// DataError for a missing file, and one with the line number for a malformed row or a repeated key.
+    static Table Load(const std::filesystem::path& path);
+
+    /// Applies the table's rows in order, each replacing every occurrence of its key.
+    static std::string ReplaceCharacters(std::string value, const Table& replacements);
+
+private:
+    std::string text;
+    char separator;
+    int currentColumnIndex = 0;
+};
+
+} // namespace tarnwick::code
