@@ -1,0 +1,58 @@
+#include "shell/config/ApplicationSettingsSO.h"
+
+#include "framework/audio/AudioSettingsSO.h"
+#include "framework/i18n/I18nDatabaseSO.h"
+#include "rules/player/EnergyManagementStrategies.h"
+#include "shell/config/VYKAdSettingsSO.h"
+
+namespace tarnwick::vyk {
+
+void ApplicationSettingsSO::Fields(core::FieldTable& fields) {
+    fields("showDebugPanel", showDebugPanel)("worldMap", worldMap)("worldMapTemplate", worldMapTemplate);
+    fields("playerProfile", playerProfile)("initialHeroType", initialHeroType);
+    fields("saveDataEncrypted", saveDataEncrypted)("encryptionKey", encryptionKey);
+    fields("saveAndLoadAsText", saveAndLoadAsText)("saveFileName", saveFileName)("saveFileVersion", saveFileVersion);
+    fields("gameItemStorage", gameItemStorage)("worldMapAreaTypeStorage", worldMapAreaTypeStorage);
+    fields("heroTypeStorage", heroTypeStorage)("standardShopProductStorage", standardShopProductStorage);
+    fields("energyManagementStrategy", energyManagementStrategy)("maxPlayerEnergy", maxPlayerEnergy);
+    fields("defaultEnergyRestorePeriod", defaultEnergyRestorePeriod);
+    fields("energyForAdsRestorePeriod", energyForAdsRestorePeriod);
+    fields("adSettings", adSettings)("audioSettings", audioSettings)("i18NDatabase", i18NDatabase);
+    fields("debugDefaultLocale", debugDefaultLocale)("showRoomIndexes", showRoomIndexes)("timeScale", timeScale);
+}
+
+void ApplicationSettingsSO::Validate(std::vector<std::string>& problems) const {
+    const std::size_t keyBytes = encryptionKey.size();
+    const bool keyFits = keyBytes == 16 || keyBytes == 24 || keyBytes == 32;
+    AssetChecks(problems)
+        .IsSet("worldMap", worldMap)
+        .IsSet("playerProfile", playerProfile)
+        .IsSet("initialHeroType", initialHeroType)
+        .That(keyFits || (keyBytes == 0 && !saveDataEncrypted), "encryptionKey", "must be 16, 24 or 32 bytes long")
+        .IsSet("saveFileName", saveFileName)
+        .IsSet("gameItemStorage", gameItemStorage)
+        .IsSet("worldMapAreaTypeStorage", worldMapAreaTypeStorage)
+        .IsSet("heroTypeStorage", heroTypeStorage)
+        .IsSet("standardShopProductStorage", standardShopProductStorage)
+        .IsSet("energyManagementStrategy", energyManagementStrategy)
+        .That(defaultEnergyRestorePeriod.ToTimeSpan().Ticks > 0, "defaultEnergyRestorePeriod", "is not positive")
+        .That(energyForAdsRestorePeriod.ToTimeSpan().Ticks >= 0, "energyForAdsRestorePeriod", "is negative")
+        .IsSet("adSettings", adSettings)
+        .IsSet("audioSettings", audioSettings)
+        .IsSet("i18NDatabase", i18NDatabase)
+        .That(timeScale > 0, "timeScale", "is not positive");
+}
+
+GameRulesSettings ApplicationSettingsSO::RulesSettings(GameItemService& gameItemService) const {
+    return {.GameItems = core::Require(gameItemStorage).ItemsList,
+            .AreaTypes = core::Require(worldMapAreaTypeStorage).ItemsList,
+            .HeroTypes = core::Require(heroTypeStorage).ItemsList,
+            .ShopProducts = core::Require(standardShopProductStorage).ItemsList,
+            .GameItemService = &gameItemService,
+            .EnergyManagementStrategy = energyManagementStrategy,
+            .DefaultEnergyRestorePeriod = defaultEnergyRestorePeriod,
+            .EnergyForAdsRestorePeriod = energyForAdsRestorePeriod,
+            .MaxPlayerEnergy = maxPlayerEnergy};
+}
+
+} // namespace tarnwick::vyk

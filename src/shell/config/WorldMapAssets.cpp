@@ -1,0 +1,94 @@
+#include "shell/config/WorldMapAssets.h"
+
+#include "rules/generation/RaidGenerationSettings.h"
+
+namespace tarnwick::vyk {
+
+namespace {
+
+constexpr std::pair<const char*, ItemTable WorldMapAreaTypeSettings::*> ITEM_TABLES[] = {
+    {"raidCost", &WorldMapAreaTypeSettings::RaidCost},
+    {"explorationCost", &WorldMapAreaTypeSettings::ExplorationCost},
+    {"conquerCost", &WorldMapAreaTypeSettings::ConquerCost},
+    {"upgradeCost", &WorldMapAreaTypeSettings::UpgradeCost},
+    {"firstRaidVictoryReward", &WorldMapAreaTypeSettings::FirstRaidVictoryReward},
+    {"usualRaidVictoryReward", &WorldMapAreaTypeSettings::UsualRaidVictoryReward},
+    {"explorationReward", &WorldMapAreaTypeSettings::ExplorationReward},
+    {"conquerReward", &WorldMapAreaTypeSettings::ConquerReward},
+    {"farmLoot", &WorldMapAreaTypeSettings::FarmLoot},
+};
+
+} // namespace
+
+void WorldMapAreaTypeSettingsSO::Fields(core::FieldTable& fields) {
+    BaseEntitySO::Fields(fields);
+    fields("tutorialArea", IsTutorialArea)("maxSeed", MaxSeed)("maxUpgradeLevel", MaxUpgradeLevel);
+    fields("adjacentAreas", AdjacentAreas)("farmDelay", FarmDelay)("raidGenerationSettings", RaidGenerationSettings);
+    for (const auto& [field, table] : ITEM_TABLES) {
+        fields(field, this->*table);
+    }
+}
+
+void WorldMapAreaTypeSettingsSO::Validate(std::vector<std::string>& problems) const {
+    AssetChecks check(problems);
+    check.That(MaxSeed >= 0, "maxSeed", "is negative")
+        .That(FarmDelay.ToTimeSpan().Ticks >= 0, "farmDelay", "is negative")
+        .NoGaps("adjacentAreas", AdjacentAreas)
+        .IsSet("raidGenerationSettings", RaidGenerationSettings);
+    for (const auto& [field, table] : ITEM_TABLES) {
+        check.Items(field, this->*table);
+    }
+}
+
+void WorldMapAreaTypeSO::Fields(core::FieldTable& fields) {
+    BaseEntitySO::Fields(fields);
+    fields("areaName", Name);
+}
+
+void WorldMapAreaTypeSO::Validate(std::vector<std::string>& problems) const {
+    AssetChecks(problems).That(Settings != nullptr, "the area type", "has no settings in the storage's areaSettings");
+}
+
+void WorldMapAreaTypeStorageSO::Fields(core::FieldTable& fields) {
+    fields("areaSettings", areaSettings);
+}
+
+void WorldMapAreaTypeStorageSO::OnLoaded() {
+    for (const auto& [areaType, settings] : areaSettings) {
+        if (areaType != nullptr) {
+            areaType->Settings = settings;
+        }
+        ItemsList.push_back(areaType);
+    }
+}
+
+void WorldMapAreaTypeStorageSO::Validate(std::vector<std::string>& problems) const {
+    AssetChecks(problems).DistinctIds("areaSettings", ItemsList);
+}
+
+void WorldMapAreaSO::Fields(core::FieldTable& fields) {
+    BaseEntitySO::Fields(fields);
+    fields("upgradeLevel", UpgradeLevel)("areaType", AreaType)("state", State);
+}
+
+void WorldMapAreaSO::Validate(std::vector<std::string>& problems) const {
+    AssetChecks(problems).IsSet("areaType", AreaType).That(UpgradeLevel >= 0, "upgradeLevel", "is negative");
+}
+
+void WorldMapSO::Fields(core::FieldTable& fields) {
+    BaseEntitySO::Fields(fields);
+    fields("areas", areas)("startingArea", startingArea);
+}
+
+void WorldMapSO::OnLoaded() {
+    Areas.assign(areas.begin(), areas.end());
+    StartingArea = startingArea;
+}
+
+void WorldMapSO::Validate(std::vector<std::string>& problems) const {
+    AssetChecks(problems)
+        .DistinctIds("areas", areas)
+        .That(std::ranges::count(areas, startingArea) > 0, "startingArea", "is not one of the areas");
+}
+
+} // namespace tarnwick::vyk
