@@ -85,7 +85,7 @@ private:
     const AnimationClip* FindClip(std::string_view name) const;
     const AnimationClip& ShownClip() const;
     void NotifyBehaviours(void (AnimatorStateBehaviour::*hook)(Animator&));
-    void RaiseEvents(float from, float to);
+    void RaiseEvents(const StateSettings& state, float from, float to);
     void ApplyPose(const AnimationClip& clip);
 
     std::string defaultState = "Idle";

@@ -8,11 +8,13 @@
 
 namespace tarnwick::engine {
 
+class BlueprintReader;
 class Device;
 struct Blueprint;
 struct Model;
 
-/// The files under `assets/`, each read on first use and kept for the run. What is missing or broken throws a DataError.
+/// The files under `assets/`, each read on first use and kept for the run. What is missing or broken throws a
+/// DataError.
 class AssetLibrary {
 public:
     explicit AssetLibrary(const Device& source);
@@ -42,6 +44,7 @@ private:
 
     const Device& device;
     std::set<std::string> files;
+    std::unique_ptr<BlueprintReader> reader;
     std::set<std::string> spriteGroups;
     std::map<std::string, Sprite, std::less<>> sprites;
     std::map<std::string, AudioClip, std::less<>> clips;

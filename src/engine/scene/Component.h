@@ -75,7 +75,7 @@ private:
 
     /// Runs the hooks that bring the component into line with its own flag and its object's activity.
     void Refresh();
-    void End();
+    void RunHook(void (Component::*hook)());
 
     SceneObject* object = nullptr;
     std::unique_ptr<core::RoutineHost> routines;

@@ -50,6 +50,7 @@ public:
 private:
     friend class SceneObject;
 
+    void ChangeActiveScene(const std::string& previous, SceneObject& next);
     Handle<SceneObject> AddScene(std::unique_ptr<SceneObject> root);
     SceneObject& Loaded(std::string_view name) const;
     void Bury(SceneObject& object);

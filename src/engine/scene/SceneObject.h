@@ -88,6 +88,7 @@ private:
     Component& Adopt(std::unique_ptr<Component> component);
     SceneObject& AdoptChild(std::unique_ptr<SceneObject> child, bool keepWorldPlacement);
     std::unique_ptr<SceneObject> Detach();
+    void Collect(bool includeInactive, std::vector<SceneObject*>& found);
     void RefreshActivity();
     void MarkActivity(std::vector<Component*>& changed);
 
@@ -96,6 +97,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool activeInHierarchy = false;
+    bool isSceneRoot = false;
     bool dying = false;
 };
 

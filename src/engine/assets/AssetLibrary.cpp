@@ -1,0 +1,102 @@
+#include "engine/assets/AssetLibrary.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/Blueprint.h"
+#include "engine/assets/LoadQueue.h"
+#include "engine/assets/Model.h"
+
+#include <fmt/core.h>
+
+namespace tarnwick::engine {
+
+namespace {
+
+/// A row of a sprite group's manifest.
+struct SpriteRow {
+    void Fields(core::FieldTable& fields) {
+        fields.Required("width", width).Required("height", height)("border", border);
+    }
+
+    int width = 0;
+    int height = 0;
+    Vec4 border{0};
+};
+
+} // namespace
+
+AssetLibrary::AssetLibrary(const Device& source) : device(source) {
+    const auto paths = device.ListAssets();
+    files.insert(paths.begin(), paths.end());
+}
+
+AssetLibrary::~AssetLibrary() = default;
+
+std::vector<std::string> AssetLibrary::List(std::string_view prefix, std::string_view suffix) const {
+    std::vector<std::string> found;
+    std::ranges::copy_if(files, std::back_inserter(found),
+                         [&](const std::string& path) { return path.starts_with(prefix) && path.ends_with(suffix); });
+    return found;
+}
+
+std::string AssetLibrary::ReadFile(const std::string& path) const {
+    auto bytes = Has(path) ? device.ReadAsset(path) : std::nullopt;
+    if (!bytes) {
+        throw core::DataError(path + ": the file is missing or cannot be read");
+    }
+    return std::move(*bytes);
+}
+
+core::Task<std::string> AssetLibrary::LoadFile(FileAddress address) {
+    co_await Engine::Current().System<LoadQueue>().Turn();
+    co_return ReadFile(address.path);
+}
+
+const Sprite* AssetLibrary::FindSprite(std::string_view name) {
+    LoadSpriteGroup(std::string(name.substr(0, name.rfind('/'))));
+    const auto found = sprites.find(name);
+    return found == sprites.end() || !Has(found->second.texture.file) ? nullptr : &found->second;
+}
+
+const AudioClip* AssetLibrary::FindClip(std::string_view name) {
+    const auto path = std::string(name) + ".ogg";
+    return Has(path) ? &clips.try_emplace(path, AudioClip{path}).first->second : nullptr;
+}
+
+const Model& AssetLibrary::GetModel(const std::string& name) {
+    auto& model = models[name];
+    if (!model) {
+        const auto path = "models/" + name + ".glb";
+        model = std::make_unique<Model>(Model::FromGlb(ReadFile(path), path));
+    }
+    return *model;
+}
+
+const Blueprint& AssetLibrary::GetBlueprint(const std::string& path) {
+    auto& blueprint = blueprints[path];
+    if (!blueprint) {
+        if (!reader) {
+            reader = std::make_unique<BlueprintReader>(*this);
+        }
+        blueprint = std::make_unique<Blueprint>(reader->Read(path));
+    }
+    return *blueprint;
+}
+
+void AssetLibrary::LoadSpriteGroup(const std::string& group) {
+    const auto path = "sprites/" + group + ".json";
+    if (spriteGroups.contains(group) || !Has(path)) {
+        return;
+    }
+    const auto document = core::JsonDocument::Parse(ReadFile(path), path);
+    const core::ReadContext context(path, core::ReadContext::Mode::STRICT);
+    const core::JsonReader manifest(document.Root(), context);
+    for (const auto key : manifest.Keys()) {
+        SpriteRow row;
+        core::Codec<SpriteRow>::Read(manifest.Member(key), row);
+        const auto name = fmt::format("{}/{}", group, key);
+        sprites.try_emplace(name, Sprite{name, {"sprites/" + name + ".png", {row.width, row.height}}, row.border});
+    }
+    spriteGroups.insert(group);
+}
+
+} // namespace tarnwick::engine
