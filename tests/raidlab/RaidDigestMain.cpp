@@ -1,0 +1,7 @@
+#include "raidlab/RaidLab.h"
+
+#include <fmt/core.h>
+
+int main() {
+    fmt::print("{:016x}\n", tarnwick::vyk::DigestOfVariedRaids());
+}

@@ -1,0 +1,222 @@
+#include "framework/log/Log.h"
+#include "raidlab/RaidLab.h"
+#include "raidlab/SampleRaids.h"
+#include "rules/actor/ActorService.h"
+#include "rules/actor/HeroService.h"
+#include "rules/raid/RaidService.h"
+#include "rules/room/RoomService.h"
+#include "rules/section/SectionService.h"
+#include "rules/tower/TowerService.h"
+
+#include <gmock/gmock.h>
+
+namespace tarnwick::vyk {
+namespace {
+
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::Le;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+class RaidGeneration : public testing::Test {
+protected:
+    RaidGeneration() {
+        SetTowers(1);
+        settings.TowerGenerationRules = {&rule};
+        rule.Actors.Settings = {{&types.Slime, {.MinHPRate = 20, .MaxHPRate = 80}}};
+    }
+
+    ~RaidGeneration() override { code::Log::Reset(); }
+
+    void SetTowers(int count) { settings.MinTowersPerRaid = settings.MaxTowersPerRaid = count; }
+
+    void ExpectFailure(const char* message) {
+        EXPECT_THAT([this] { lab.Generate(0); }, ThrowsMessage<core::Error>(HasSubstr(message)));
+    }
+
+    Bestiary types;
+    SampleRule rule;
+    SequentialRaidGenerationSettings settings;
+    RaidLab lab{settings};
+};
+
+// Saves hold seeds, not raids: a change of this digest gives every player other raids than the campaign was tuned for.
+TEST(RaidDigest, NeverChanges) {
+    EXPECT_EQ(DigestOfVariedRaids(), 0x46a4cf6a07616b20U);
+}
+
+TEST_F(RaidGeneration, PathVisitsEveryRoomOnceAndWins) {
+    SetTowers(3);
+    rule.SetSize(2, 5, 1, 5);
+    rule.Shape.MinStartingSection = 9;
+    rule.Hero.MaxHP = 12;
+    for (int seed = 0; seed < 50; ++seed) {
+        const Raid& raid = lab.Generate(seed);
+        EXPECT_EQ(raid.TowerAt(1).Width, 5);
+        EXPECT_THAT(raid.TowerAt(1).Height, AnyOf(4, 5));
+        for (const auto& tower : raid.Towers) {
+            const auto& path = tower->TowerPath;
+            ASSERT_EQ(std::ssize(path), tower->Height * tower->Width);
+            EXPECT_THAT(tower->GeneratedHeroHP, AnyOf(10, 11));
+            EXPECT_EQ(path.front().Get(), &tower->SectionAt(tower->Height - 1).RoomAt(0));
+            for (int step = 1; step < std::ssize(path); ++step) {
+                EXPECT_EQ(path[step]->IndexInTowerPath, step);
+                EXPECT_NE(path[step]->Row, path[step - 1]->Row);
+            }
+        }
+        EXPECT_EQ(lab.PathFailure(), "") << seed;
+        EXPECT_TRUE(CurrentRaid(lab.Locator)->Raid->IsCompleted);
+    }
+}
+
+TEST_F(RaidGeneration, SequentialSettingsRestartTheirRulesWithEachRaid) {
+    SampleRule keeping;
+    keeping.HeroHPStrategy = &keeping.KeepHP;
+    SampleRule listed;
+    PredefinedHeroHPStrategy listedHP;
+    PredefinedHeroGenerationSettings list;
+    list.HPForTowers = {1, 2, 3};
+    listed.HeroHPStrategy = &listedHP;
+    listed.HeroGenerationSettings = &list;
+    settings.TowerGenerationRules = {&rule, &keeping, &listed};
+    SetTowers(4);
+
+    for (int seed = 0; seed < 2; ++seed) {
+        std::vector<int> heroHP;
+        for (const auto& tower : lab.Generate(seed).Towers) {
+            heroHP.push_back(tower->GeneratedHeroHP);
+        }
+        EXPECT_THAT(heroHP, ElementsAre(10, 0, 3, 10));
+    }
+}
+
+TEST_F(RaidGeneration, ARoomThatOvershootsItsCountFillsUp) {
+    rule.SetSize(1, 1, 1, 1);
+    rule.Rooms.MaxActorsPerRoom = 4;
+    rule.Actors.Settings[0].v.MinActorsPerRoom = 1;
+    std::set<std::size_t> counts;
+    for (int seed = 0; seed < 40; ++seed) {
+        counts.insert(lab.Generate(seed).TowerAt(0).TowerPath[0]->Actors.size());
+    }
+    EXPECT_THAT(counts, ElementsAre(2, 3, 4));
+}
+
+TEST_F(RaidGeneration, DefaultActorsStandInForTypesWithoutHP) {
+    rule.SetSize(2, 2, 1, 1);
+    rule.Shape.MaxStartingSection = 0;
+    rule.Hero.MinHP = rule.Hero.MaxHP = 1;
+    EXPECT_EQ(Describe(lab.Generate(0)), "hp 1: 0,0 ; 1,0 ;\n");
+
+    rule.Actors.DefaultActors = {{&types.Sword, {.MinHPRate = 50, .MaxHPRate = 50}}};
+    const Tower& tower = lab.Generate(0).TowerAt(0);
+    EXPECT_THAT(tower.ToString(), AllOf(StartsWith("1 | Slime:4"), EndsWith(" | \n0 | Sword:50 | \n")));
+    EXPECT_THAT(tower.TowerPath[1]->Actors[0]->HP, AllOf(Ge(47), Le(49)))
+        << "the last enemy is nearly the hero's equal";
+}
+
+TEST_F(RaidGeneration, TypesOfOneNameShareTheirLimits) {
+    const ActorType twin = types.Slime;
+    rule.Actors.Settings[0].v.MaxActorsPerTower = 2;
+    rule.Actors.Settings.push_back({&twin, rule.Actors.Settings[0].v});
+    for (int seed = 0; seed < 10; ++seed) {
+        lab.Generate(seed);
+        EXPECT_EQ(lab.Locator.Get<ActorService>()->ModelFactory->Count(), 2);
+    }
+}
+
+TEST_F(RaidGeneration, PathCheckGivesUpOnWideSections) {
+    rule.SetSize(2, 2, 12, 12);
+    rule.Actors.Settings.clear();
+    lab.Generate(0);
+    EXPECT_THAT(lab.PathFailure(), StartsWith("Too much turns: tower index = 0, section row = "));
+}
+
+TEST_F(RaidGeneration, ImpossibleSettingsFailWithTheirReason) {
+    rule.SetSize(1, 1, 2, 2);
+    ExpectFailure("Can't find an available room in other sections for room 0 of section 0 of tower 0");
+
+    rule.SetSize(3, 3, 2, 2);
+    rule.Shape.MinStartingSection = 2;
+    rule.Shape.MaxStartingSection = 1;
+    ExpectFailure("out of range");
+
+    const PredefinedHeroGenerationSettings wrongKind;
+    rule.HeroGenerationSettings = &wrongKind;
+    ExpectFailure("is not a MinMaxHPHeroGenerationSettings");
+
+    rule.Actors.Settings.assign(2, {&types.Slime, {.MinActorsPerTower = 1}});
+    ExpectFailure("same key");
+
+    settings.TowerGenerationRules.clear();
+    ExpectFailure("no tower generation rules");
+}
+
+TEST_F(RaidGeneration, UnfinishedStrategiesFail) {
+    const BiggestHPActorGenerationStrategy biggest;
+    rule.ActorGenerationStrategy = &biggest;
+    EXPECT_THROW(lab.Generate(0), core::NotImplementedError);
+    rule.ActorGenerationStrategy = &rule.RandomActors;
+
+    const HeroHPThresholdTowerGenerationStrategy tower;
+    rule.TowerGenerationStrategy = &tower;
+    ExpectFailure("Room generation strategy tarnwick::vyk::SimpleRoomGenerationStrategy can't be used with");
+
+    const HeroHPThresholdRoomGenerationStrategy room;
+    rule.RoomGenerationStrategy = &room;
+    ExpectFailure("Tower generation settings tarnwick::vyk::TowerGenerationSettings can't be used with");
+
+    HeroHPThresholdTowerGenerationSettings shape;
+    shape.MinHeight = shape.MaxHeight = shape.MinWidth = shape.MaxWidth = 1;
+    rule.TowerGenerationSettings = &shape;
+    EXPECT_THROW(lab.Generate(0), core::NotImplementedError);
+}
+
+TEST_F(RaidGeneration, LoggingExplainsTheRaidWithoutChangingIt) {
+    struct Lines : code::ILogProvider {
+        void log(const std::string& message) override { all.push_back(message); }
+        void Warning(const std::string& /*message*/) override {}
+        std::vector<std::string> all;
+    };
+    code::Log::HidePrefix("RaidGen");
+    const std::string quiet = Describe(lab.Generate(3));
+
+    const auto lines = std::make_shared<Lines>();
+    code::Log::SetLogProvider(lines);
+    code::Log::ShowPrefix("RaidGen");
+    EXPECT_EQ(Describe(lab.Generate(3)), quiet);
+    EXPECT_THAT(lines->all, Contains("App: OnRaidContextCleaned tarnwick::vyk::TowerService"));
+    EXPECT_THAT(lines->all, Contains("RaidGen: Actor type is valid for room = True"));
+    EXPECT_THAT(lines->all, Contains("RaidGen: " + std::string(28, '+') + " Initializing generation of room 1x2 " +
+                                     std::string(33, '+')));
+}
+
+template <class... Services> int StoredIn(const code::SimpleLocator& locator) {
+    return ((locator.Get<Services>()->ModelFactory->Count() +
+             locator.Get<Services>()->ModelFactory->EntityFactory->Count()) +
+            ...);
+}
+
+TEST_F(RaidGeneration, StoppingARaidEndsAllOfIt) {
+    const auto stored = [&] {
+        return StoredIn<ActorService, HeroService, RaidService, RoomService, SectionService, TowerService>(lab.Locator);
+    };
+    const auto room = lab.Generate(0).TowerAt(0).TowerPath[0];
+    const auto context = CurrentRaid(lab.Locator);
+    const auto hero = context->Hero;
+    ASSERT_EQ(lab.PathFailure(), "");
+    ASSERT_GT(stored(), 0);
+
+    lab.Locator.Get<RaidService>()->StopCurrentRaid();
+    EXPECT_EQ(stored(), 0);
+    EXPECT_FALSE(room || context || hero);
+    EXPECT_THROW(lab.Locator.Get<RaidService>()->IsCurrentHeroAlive(), core::NullReferenceError);
+}
+
+} // namespace
+} // namespace tarnwick::vyk
