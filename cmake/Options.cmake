@@ -37,6 +37,11 @@ if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
 endif()
 
+if(CMAKE_CROSSCOMPILING)
+    # The toolchain file switches fmt to its header-only form, so there is nothing to link.
+    add_library(fmt INTERFACE)
+endif()
+
 # The programs look for their assets beside themselves.
 file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets SYMBOLIC)
