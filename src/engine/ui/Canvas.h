@@ -18,6 +18,8 @@ public:
 
     /// Puts a screen-space canvas on the screen, and turns one that faces the camera.
     void Align();
+    /// Turns it like the camera, if it faces the camera.
+    void Face(const Quat& cameraRotation);
     /// How far from its pivot its UI may reach, in its own units.
     float Reach();
 

@@ -37,6 +37,12 @@ inline Rect Aligned(const Rect& room, Vec2 size, Vec2 share) {
     return {corner, corner + size};
 }
 
+/// The largest rectangle of that shape which `room` holds, put at that point of it.
+inline Rect Inscribed(const Rect& room, Vec2 shape, Vec2 share) {
+    const Vec2 scales = room.Size() / shape;
+    return Aligned(room, shape * std::min(scales.x, scales.y), share);
+}
+
 } // namespace tarnwick::engine
 
 namespace tarnwick::core {

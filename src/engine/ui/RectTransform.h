@@ -10,18 +10,19 @@ namespace tarnwick::engine {
 class Button;
 class Canvas;
 class CanvasGroup;
+class Content;
 class Graphic;
-class ICanvasGuest;
 class Layout;
 
 /// The components of one object that layout, drawing and touches deal with.
 struct UIParts {
     std::vector<Graphic*> graphics;
-    std::vector<ICanvasGuest*> guests;
     Layout* layout = nullptr;
     CanvasGroup* group = nullptr;
     Button* button = nullptr;
     bool handlesTouches = false;
+    bool hasGuests = false;
+    bool isCanvas = false;
 };
 
 /// The rectangle of a UI object, in canvas units, anchored in its parent's. The object's position is its pivot, so
@@ -70,6 +71,8 @@ public:
     /// The rectangle as the last layout left it.
     Rect PlacedRect() const { return {-Pivot() * placedSize, (1.0F - Pivot()) * placedSize}; }
     bool HasOwnSize(int axis) const { return ownSize.at(static_cast<std::size_t>(axis)).has_value(); }
+    /// Whether it can do with less than it prefers along that axis.
+    bool CanShrink(int axis) const;
     /// Its own size or else that of its content, within its limits.
     float PreferredWidth() const;
     float PreferredHeight(float width) const;
@@ -105,7 +108,9 @@ private:
     void MarkStale(bool isRoot);
     void PlaceByAnchors(const RectTransform& parent);
     void PlaceAnchoredChildren(const SceneObject& holder);
-    void MoveTo(Vec2 restingPlace);
+    Vec2 PivotOf(const Rect& rect) const { return rect.min + rect.Size() * Pivot(); }
+    void MoveTo(Vec2 place, Vec2 newOffset);
+    const Content* SizingContent() const;
     Vec2 MovedByOthers() const;
 
     Anchors anchors;
@@ -118,9 +123,12 @@ private:
     Vec2 maxSize{0};
 
     Vec2 placedSize{0};
+    /// The local position without the offset.
+    Vec2 restingPlace{0};
     /// The local position that was written last; the object is free to move away from it.
     Vec2 placedAt{0};
     const RectTransform* placedIn = nullptr;
+    bool inLayout = false;
     bool stale = true;
     bool queued = false;
 

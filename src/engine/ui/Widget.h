@@ -12,7 +12,7 @@ public:
     RectTransform& GetRect() const;
 
 protected:
-    void OnLoaded() override { GetRect(); }
+    void OnLoaded() override { GetRect().Invalidate(); }
 
 private:
     mutable RectTransform* rect = nullptr;
@@ -24,15 +24,14 @@ public:
     /// `height` is the rectangle's own, if it has one.
     virtual float PreferredWidth(std::optional<float> height) const = 0;
     virtual float PreferredHeight(float width) const = 0;
+    /// Whether it copes with less room than it prefers. Such a graphic sizes its rectangle ahead of the others.
+    virtual bool CanShrink() const { return false; }
 };
 
 /// A widget that shows something. Those of one object are drawn in the order of its components.
 class Graphic : public Content {
 public:
     virtual void Paint(Painter& painter, const Rect& area) const = 0;
-
-    /// Whether it copes with less room than it prefers. Such a graphic sizes its rectangle ahead of the others.
-    virtual bool CanShrink() const { return false; }
 };
 
 } // namespace tarnwick::engine

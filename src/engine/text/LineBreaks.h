@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/text/RichText.h"
+
+namespace tarnwick::engine {
+
+/// A run of symbols, without the blanks at its end; its width is in ems.
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float width = 0;
+};
+
+/// A text cut into lines: at blanks and hyphens, and in Japanese between any two characters that may be parted.
+/// Korean is parted at its blanks.
+struct LineBreaks {
+    static LineBreaks Of(const std::vector<Symbol>& symbols, float maxWidth);
+
+    std::vector<Line> lines;
+    float widest = 0;
+    /// A word was longer than a line.
+    bool brokeWord = false;
+};
+
+} // namespace tarnwick::engine

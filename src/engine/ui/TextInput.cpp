@@ -1,0 +1,60 @@
+#include "engine/ui/TextInput.h"
+
+#include "engine/Engine.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/UISystem.h"
+
+namespace tarnwick::engine {
+
+void TextInput::Fields(core::FieldTable& fields) {
+    fields.Required("text", text)("placeholder", placeholder);
+}
+
+void TextInput::SetText(std::string newValue) {
+    value = std::move(newValue);
+    Show();
+}
+
+bool TextInput::HasFocus() const {
+    return UISystem::Current().Focus().Get() == this;
+}
+
+void TextInput::OnPointerClick(const PointerEvent& /*event*/) {
+    UISystem::Current().SetFocus(this);
+}
+
+void TextInput::OnTyped(const TextEvent& event) {
+    SetText(value + event.text);
+}
+
+void TextInput::OnKey(KeyEvent key) {
+    if (key == KeyEvent::BACKSPACE) {
+        DropLastCharacter(value);
+        Show();
+    } else if (key == KeyEvent::ENTER) {
+        Submitted();
+    } else {
+        UISystem::Current().SetFocus(nullptr);
+    }
+}
+
+void TextInput::OnLoaded() {
+    Widget::OnLoaded();
+    text->SetRich(false);
+}
+
+void TextInput::OnDisable() {
+    if (HasFocus()) {
+        UISystem::Current().SetFocus(nullptr);
+    }
+}
+
+void TextInput::Show() const {
+    const bool caret = HasFocus() && std::fmod(GetEngine().Time.RealTime, 1.0) < 0.6;
+    text->SetText(caret ? value + "|" : value);
+    if (placeholder) {
+        placeholder->SetActive(value.empty() && !HasFocus());
+    }
+}
+
+} // namespace tarnwick::engine

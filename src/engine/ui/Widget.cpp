@@ -1,0 +1,17 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace tarnwick::engine {
+
+RectTransform& Widget::GetRect() const {
+    if (rect == nullptr) {
+        rect = RectTransform::Of(Object());
+    }
+    if (rect == nullptr) {
+        throw core::DataError(Object().Path() + ": needs a RectTransform");
+    }
+    return *rect;
+}
+
+} // namespace tarnwick::engine
