@@ -162,7 +162,7 @@ const UIParts& RectTransform::Parts() const {
 
 void RectTransform::OnLoaded() {
     if (Of(Object()) != this) {
-        throw core::DataError(Object().Path() + ": has more than one of RectTransform, Canvas and SafeArea");
+        throw core::DataError("the object has more than one of RectTransform, Canvas and SafeArea");
     }
     Invalidate();
 }

@@ -9,7 +9,7 @@ RectTransform& Widget::GetRect() const {
         rect = RectTransform::Of(Object());
     }
     if (rect == nullptr) {
-        throw core::DataError(Object().Path() + ": needs a RectTransform");
+        throw core::DataError(Name() + " needs a RectTransform");
     }
     return *rect;
 }

@@ -1,0 +1,102 @@
+#include "engine/ui/Text.h"
+
+#include "engine/text/DistanceField.h"
+#include "engine/text/LineBreaks.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/UITest.h"
+
+namespace tarnwick::engine {
+namespace {
+
+class TextTest : public UITest {
+protected:
+    Text& StartText(const std::string& rect, const std::string& fields) {
+        StartCanvas(R"({"name": "Text", "components": {"RectTransform": {)" + rect + R"(}, "Text": {)" + fields + "}}}");
+        return Get<Text>("Text");
+    }
+};
+
+/// The lines, joined by "|", when every character is one wide.
+std::string Wrapped(std::string_view text, float width) {
+    std::vector<Symbol> symbols;
+    while (!text.empty()) {
+        symbols.emplace_back().character = TakeCharacter(text);
+        symbols.back().advance = 1;
+    }
+    std::string joined;
+    for (const Line& line : LineBreaks::Of(symbols, width).lines) {
+        for (std::size_t at = line.begin; at < line.end; ++at) {
+            AppendCharacter(joined, symbols[at].character);
+        }
+        joined += '|';
+    }
+    return joined;
+}
+
+TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
+    EXPECT_EQ(Wrapped("aa bb cc", 5), "aa bb|cc|");
+    EXPECT_EQ(Wrapped("a\n\nb", 5), "a||b|");
+    EXPECT_EQ(Wrapped("well-known", 7), "well-|known|");
+    EXPECT_EQ(Wrapped("abcdefg", 3), "abc|def|g|");
+    EXPECT_EQ(Wrapped("le roi !", 6), "le|roi !|");
+    EXPECT_EQ(Wrapped("塔をのぼる。次へ", 5), "塔をのぼ|る。次へ|");
+    EXPECT_EQ(Wrapped("탑을 오르세요", 5), "탑을|오르세요|");
+    EXPECT_EQ(Wrapped("a\xE3\x81z\xFF", 9), "a\uFFFDz\uFFFD|");
+}
+
+TEST_F(TextTest, ItShrinksRatherThanBreakAWordAndThenOverflows) {
+    Text& text = StartText(R"("size": [300, 200])", R"("size": 60, "minSize": 30, "text": "Go on")");
+    EXPECT_EQ(text.FittedSize(), 60);
+
+    text.SetText("Einstellungen");
+    EXPECT_NEAR(text.FittedSize(), 42, 6);
+    EXPECT_EQ(text.LineCount(), 1);
+    EXPECT_FALSE(text.Overflows());
+
+    text.SetText("Geschwindigkeitsbegrenzung");
+    EXPECT_EQ(text.FittedSize(), 30);
+    EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(TextTest, TagsTakeNoRoomUnlessTheyAreUnknown) {
+    Text& text = StartText("", R"("size": 100, "outline": 0.1)");
+    const auto widthOf = [&](const std::string& value) {
+        text.SetText(value);
+        EXPECT_EQ(text.FittedSize(), 100) << value;
+        return ScreenRect("Text").Size().x;
+    };
+    const float plain = widthOf("12");
+    EXPECT_FLOAT_EQ(widthOf(R"(<color=#ff0000>1</color><link="x">2</link>)"), plain);
+    EXPECT_GT(widthOf("<b>12</b>"), plain);
+    EXPECT_NEAR(widthOf(R"(12<sprite name="coin">)"), plain + 115, 0.1F);
+    EXPECT_GT(widthOf(R"(12<sprite name="nothing">)"), plain + 500);
+    EXPECT_LT(widthOf("AV") + 20, widthOf("A") + widthOf("V") - 1) << "kerning";
+}
+
+TEST_F(TextTest, ItTellsWhichCharactersNoFontHas) {
+    Text& text = StartText("", R"("text": "Aäя\u00a0\n\u0e01b\u0e01\u05d0")");
+    EXPECT_EQ(text.MissingCharacters(), "\u0E01\u05D0");
+}
+
+TEST_F(TextTest, EachLinkIsFoundUnderItsOwnLetters) {
+    Text& text = StartText("", R"("text": "<link=\"https://a\">first</link> and then <link=b>second</link>")");
+    const Rect rect = ScreenRect("Text");
+    EXPECT_EQ(text.LinkAt({rect.min.x + 10, 1170}), "https://a");
+    EXPECT_EQ(text.LinkAt({rect.max.x - 10, 1170}), "b");
+    EXPECT_EQ(text.LinkAt(rect.Center()), std::nullopt);
+    EXPECT_EQ(text.LinkAt({rect.min.x + 10, 1250}), std::nullopt);
+}
+
+TEST_F(TextTest, ADistanceFieldRisesEvenlyThroughTheEdge) {
+    const auto field = DistanceField::Of(device.Glyphs(), U'I');
+    const auto row = field.values.begin() + std::ptrdiff_t{field.size.y / 2} * field.size.x;
+    constexpr double STEP = 127.5 / DistanceField::SPREAD;
+    for (int x = 1; x < DistanceField::SPREAD + 3; ++x) {
+        EXPECT_NEAR(row[x + 1] - row[x], STEP, 1.5) << x;
+    }
+    EXPECT_LT(row[DistanceField::SPREAD - 1], 128);
+    EXPECT_GT(row[DistanceField::SPREAD], 128);
+}
+
+} // namespace
+} // namespace tarnwick::engine
