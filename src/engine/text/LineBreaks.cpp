@@ -4,7 +4,7 @@ namespace tarnwick::engine {
 
 namespace {
 
-constexpr std::u32string_view BLANKS = U" \t\u200B\u3000";
+constexpr std::u32string_view BREAKING_BLANKS = U" \t\u200B\u3000";
 constexpr std::u32string_view HYPHENS = U"-\u2010\u2013\u2014";
 constexpr std::u32string_view NEVER_FIRST = U"!?:;,.)]%»…\uFFFC、。，．・：；！？）」』】〜～ー々"
                                             U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ";
@@ -41,7 +41,7 @@ Cut CutLine(const std::vector<Symbol>& symbols, std::size_t begin, float maxWidt
     for (; at < symbols.size() && symbols[at].character != U'\n'; ++at) {
         const Symbol& symbol = symbols[at];
         pen += (at > begin ? symbol.kerning : 0) + symbol.advance;
-        if (IsIn(BLANKS, symbol.character)) {
+        if (IsIn(BREAKING_BLANKS, symbol.character)) {
             continue;
         }
         if (line.end > begin) {
