@@ -32,7 +32,8 @@ constexpr const char* BADGE = R"({"scale": 0.0075,
 /// A crowded HUD over a tower's worth of number badges, all in view.
 struct CrowdedUI {
     CrowdedUI() {
-        device.extraAssets = {{"scenes/UI.json", SCENE}, {"templates/Button.json", BUTTON}, {"templates/Badge.json", BADGE}};
+        device.extraAssets = {
+            {"scenes/UI.json", SCENE}, {"templates/Button.json", BUTTON}, {"templates/Badge.json", BADGE}};
         Engine& running = engine.emplace(device, Types{});
         const auto scene = running.Scenes.LoadNow("UI");
         for (int index = 0; index < BUTTONS; ++index) {
@@ -62,7 +63,8 @@ void UIFrame(benchmark::State& state) {
         BuildView(frame.view);
         UISystem::Current().Draw(frame);
     }
-    state.counters["quads"] = static_cast<double>(frame.overlay.vertices.size() + frame.view->labels.vertices.size()) / 4;
+    state.counters["quads"] =
+        static_cast<double>(frame.overlay.vertices.size() + frame.view->labels.vertices.size()) / 4;
 }
 BENCHMARK(UIFrame)->Unit(benchmark::kMicrosecond);
 

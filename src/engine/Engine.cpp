@@ -9,6 +9,7 @@
 #include "engine/scene/HookRunner.h"
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UISystem.h"
 
 #include <fmt/core.h>
 
@@ -117,6 +118,7 @@ void Engine::Update(const std::vector<DeviceEvent>& events) {
     auto& hooks = System<HookRunner>();
     hooks.RunFirstFrames();
     System<Gestures>().Update(events);
+    Invoke("UI input", [&] { System<UISystem>().HandleInput(events); });
 
     for (unsteppedTime += Time.DeltaTime; unsteppedTime >= Clock::FIXED_STEP; unsteppedTime -= Clock::FIXED_STEP) {
         hooks.RunFixedStep();
@@ -129,6 +131,7 @@ void Engine::Update(const std::vector<DeviceEvent>& events) {
     System<TweenRunner>().Advance(Time.DeltaTime);
     hooks.RunLateFrame();
     hooks.RunFirstFrames();
+    Invoke("UI layout", [this] { System<UISystem>().LayOut(); });
 }
 
 void Engine::Draw() {
@@ -141,6 +144,7 @@ void Engine::Draw() {
     frame.screenSize = device.GetScreen().size;
     frame.overlay.Clear();
     BuildView(frame.view);
+    System<UISystem>().Draw(frame);
 
     renderer->Draw(frame);
     for (const auto& file : files) {

@@ -64,6 +64,12 @@ void Gestures::CancelAll() {
     }
 }
 
+void Gestures::MarkStartedOverUI(std::int64_t fingerId) {
+    for (Finger& finger : fingers) {
+        finger.StartedOverUI |= finger.Id == fingerId;
+    }
+}
+
 bool Gestures::Apply(const TouchEvent& touch) {
     using Phase = TouchEvent::Phase;
     const auto finger = std::ranges::find(fingers, touch.finger, &Finger::Id);

@@ -50,6 +50,7 @@ public:
 
     void Update(const std::vector<DeviceEvent>& events);
     void CancelAll();
+    void MarkStartedOverUI(std::int64_t fingerId);
 
 private:
     /// False when the touch has to wait for the next frame.

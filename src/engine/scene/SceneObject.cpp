@@ -50,6 +50,9 @@ void SceneObject::Destroy() {
 void SceneObject::SetActive(bool active) {
     if (activeSelf != active) {
         activeSelf = active;
+        if (parent != nullptr) {
+            parent->AnnounceTreeChange();
+        }
         RefreshActivity();
     }
 }
@@ -140,6 +143,7 @@ Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, bool keepWorldPlacement) {
     child->parent = this;
     child->Attach(this, keepWorldPlacement);
+    AnnounceTreeChange();
     return *children.emplace_back(std::move(child));
 }
 
@@ -148,7 +152,9 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto place = PlaceOf(siblings, this);
     auto self = std::move(*place);
     siblings.erase(place);
-    parent = nullptr;
+    if (SceneObject* former = std::exchange(parent, nullptr)) {
+        former->AnnounceTreeChange();
+    }
     return self;
 }
 
@@ -157,6 +163,14 @@ void SceneObject::Collect(bool includeInactive, std::vector<SceneObject*>& found
     for (const auto& child : children) {
         if (includeInactive || child->activeSelf) {
             child->Collect(includeInactive, found);
+        }
+    }
+}
+
+void SceneObject::AnnounceTreeChange() {
+    for (const SceneObject* each = this; each != nullptr; each = each->parent) {
+        for (const auto& component : each->components) {
+            component->OnTreeChanged();
         }
     }
 }

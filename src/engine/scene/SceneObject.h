@@ -89,6 +89,8 @@ private:
     SceneObject& AdoptChild(std::unique_ptr<SceneObject> child, bool keepWorldPlacement);
     std::unique_ptr<SceneObject> Detach();
     void Collect(bool includeInactive, std::vector<SceneObject*>& found);
+    /// Tells the components of this object, and of those above it, that its children have changed.
+    void AnnounceTreeChange();
     void RefreshActivity();
     void MarkActivity(std::vector<Component*>& changed);
 

@@ -7,7 +7,8 @@ namespace tarnwick::engine {
 
 namespace {
 
-/// The edge is traced in a bitmap this many times finer than the field. Odd, so that a pixel lies at each texel's centre.
+/// The edge is traced in a bitmap this many times finer than the field. Odd, so that a pixel lies at each texel's
+/// centre.
 constexpr int FINENESS = 3;
 constexpr int MARGIN = DistanceField::SPREAD * FINENESS;
 constexpr float HALF_COVERED = 127.5F;

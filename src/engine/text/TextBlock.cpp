@@ -71,7 +71,8 @@ bool TextBlock::Fits(float atSize) const {
     const float room = RoomAcross(box->x, atSize);
     const LineBreaks breaks = Break(room);
     // The leading above the first line and below the last is empty, and may stick out.
-    const float height = static_cast<float>(breaks.lines.size()) * look.lineHeight - std::max(0.0F, look.lineHeight - 1);
+    const float height =
+        static_cast<float>(breaks.lines.size()) * look.lineHeight - std::max(0.0F, look.lineHeight - 1);
     return breaks.lines.empty() || (!breaks.brokeWord && breaks.widest <= room && height <= box->y / atSize + SLACK);
 }
 

@@ -13,7 +13,7 @@ struct Slices {
         for (std::size_t edge = 3; edge > 0 && at[edge] > limit; --edge) {
             const float kept = at[edge - 1] < limit ? (limit - at[edge - 1]) / (at[edge] - at[edge - 1]) : 0;
             share[edge] = glm::mix(share[edge - 1], share[edge], kept);
-            at[edge] = std::max(limit, at[edge - 1]);
+            at[edge] = limit;
         }
     }
 

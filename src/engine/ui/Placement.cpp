@@ -17,8 +17,8 @@ const std::map<std::string_view, Vec2> POINTS{
 };
 
 const std::map<std::string_view, Anchors> STRETCHES{
-    {"stretch", {{0, 0}, {1, 1}}},         {"stretch-top", {{0, 1}, {1, 1}}},  {"stretch-x", {{0, 0.5F}, {1, 0.5F}}},
-    {"stretch-bottom", {{0, 0}, {1, 0}}},  {"stretch-left", {{0, 0}, {0, 1}}}, {"stretch-y", {{0.5F, 0}, {0.5F, 1}}},
+    {"stretch", {{0, 0}, {1, 1}}},        {"stretch-top", {{0, 1}, {1, 1}}},  {"stretch-x", {{0, 0.5F}, {1, 0.5F}}},
+    {"stretch-bottom", {{0, 0}, {1, 0}}}, {"stretch-left", {{0, 0}, {0, 1}}}, {"stretch-y", {{0.5F, 0}, {0.5F, 1}}},
     {"stretch-right", {{1, 0}, {1, 1}}},
 };
 

@@ -110,8 +110,8 @@ TEST_F(LayoutTest, ASliderSizesItsFill) {
 }
 
 TEST_F(LayoutTest, MistakesInTheSceneFailItsLoad) {
-    for (const char* components : {R"("Image": {})", R"("RectTransform": {}, "Canvas": {})",
-                                   R"("RectTransform": {"anchor": "middle"})"}) {
+    for (const char* components :
+         {R"("Image": {})", R"("RectTransform": {}, "Canvas": {})", R"("RectTransform": {"anchor": "middle"})"}) {
         EXPECT_THROW(StartCanvas(R"({"components": {)" + std::string(components) + "}}"), core::DataError);
     }
 }

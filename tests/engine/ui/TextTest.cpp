@@ -11,7 +11,8 @@ namespace {
 class TextTest : public UITest {
 protected:
     Text& StartText(const std::string& rect, const std::string& fields) {
-        StartCanvas(R"({"name": "Text", "components": {"RectTransform": {)" + rect + R"(}, "Text": {)" + fields + "}}}");
+        StartCanvas(R"({"name": "Text", "components": {"RectTransform": {)" + rect + R"(}, "Text": {)" + fields +
+                    "}}}");
         return Get<Text>("Text");
     }
 };

@@ -128,7 +128,8 @@ TEST_F(TouchTest, AWorldCanvasIsTouchedWhereTheCameraShowsIt) {
 }
 
 TEST_F(TouchTest, AnInputTakesTypingOnlyWhileItHasTheFocus) {
-    StartCanvas(R"({"name": "Input", "components": {"RectTransform": {"size": 200}, "Text": {}, "TextInput": {"text": "."}}})");
+    StartCanvas(
+        R"({"name": "Input", "components": {"RectTransform": {"size": 200}, "Text": {}, "TextInput": {"text": "."}}})");
     auto& input = Get<TextInput>("Input");
     std::string submitted;
     input.Submitted.Subscribe(scene.Get(), [&] { submitted = input.GetText(); });
