@@ -1,7 +1,6 @@
 #include "framework/debug/DebugScreenController.h"
 
 #include "engine/scene/CallList.h"
-#include "engine/ui/TextInput.h"
 #include "framework/debug/DebugLogProvider.h"
 #include "framework/debug/DebugService.h"
 #include "framework/log/Log.h"
@@ -20,6 +19,10 @@ void DebugScreenController::Calls(engine::CallTable& calls) {
 void DebugScreenController::Show(const core::Handle<SimpleLocator>& appLocator) {
     locator = appLocator;
     InitExecuteButton();
+    if (const auto input = CommandInput()) {
+        input->Submitted.Unsubscribe(this);
+        input->Submitted.Subscribe(this, &DebugScreenController::Execute);
+    }
     Object().SetActive(true);
     DebugLogProvider::Instance()->AttachView();
 }
@@ -39,13 +42,18 @@ void DebugScreenController::InitExecuteButton() {
     executeButton->Clicked.Subscribe(this, &DebugScreenController::Execute);
 }
 
-void DebugScreenController::Execute() {
+core::Handle<engine::TextInput> DebugScreenController::CommandInput() const {
     const auto inputs = Object().GetComponentsInChildren<engine::TextInput>(true);
-    if (inputs.empty()) {
+    return inputs.empty() ? nullptr : inputs.front();
+}
+
+void DebugScreenController::Execute() {
+    const auto input = CommandInput();
+    if (!input) {
         Log::Warning("Init Debug Screen: can't find command input field!");
         return;
     }
-    const std::string line(Trim(inputs.front()->GetText()));
+    const std::string line(Trim(input->GetText()));
     if (const auto service = locator->Get<DebugService>()) {
         service->ExecuteCommand(line);
     }

@@ -3,12 +3,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
 #include "framework/locator/SimpleLocator.h"
 
 namespace tarnwick::code {
 
-/// The debug console's screen: runs the line in the first input field below it, and shows the mirrored log.
-/// Its template may bind the calls "ToggleContent" and "Hide".
+/// The debug console's screen: runs the line in the first TextInput below it, at its button or at Enter, and shows the
+/// mirrored log. Its template may bind the calls "ToggleContent" and "Hide".
 class DebugScreenController : public engine::Component {
 public:
     void Fields(core::FieldTable& fields) override;
@@ -24,6 +25,7 @@ protected:
 
 private:
     void InitExecuteButton();
+    core::Handle<engine::TextInput> CommandInput() const;
     void Execute();
 
     core::Handle<SimpleLocator> locator;
