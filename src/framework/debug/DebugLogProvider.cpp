@@ -6,18 +6,19 @@ namespace tarnwick::code {
 
 std::shared_ptr<DebugLogProvider> DebugLogProvider::Instance() {
     struct Holder {
-        std::shared_ptr<DebugLogProvider> instance = std::make_shared<DebugLogProvider>();
+        std::shared_ptr<DebugLogProvider> instance =
+            std::make_shared<DebugLogProvider>(engine::Engine::Current().GetDevice());
     };
     return engine::Engine::Current().System<Holder>().instance;
 }
 
 void DebugLogProvider::log(const std::string& message) {
-    engine::Engine::Current().GetDevice().WriteConsole(engine::Severity::INFO, message);
+    device.WriteConsole(engine::Severity::INFO, message);
     Keep(message);
 }
 
 void DebugLogProvider::Warning(const std::string& message) {
-    engine::Engine::Current().GetDevice().WriteConsole(engine::Severity::WARNING, message);
+    device.WriteConsole(engine::Severity::WARNING, message);
     Keep(message);
 }
 

@@ -7,6 +7,10 @@
 #include <mutex>
 #include <optional>
 
+namespace tarnwick::engine {
+class Device;
+} // namespace tarnwick::engine
+
 namespace tarnwick::code {
 
 /// Writes log lines to the device's console, and keeps the latest for the debug screen once that has been shown.
@@ -14,6 +18,8 @@ namespace tarnwick::code {
 class DebugLogProvider : public ILogProvider {
 public:
     static constexpr std::size_t MOST_LINES = 100;
+
+    explicit DebugLogProvider(engine::Device& console) : device(console) {}
 
     /// The one of this run.
     static std::shared_ptr<DebugLogProvider> Instance();
@@ -33,6 +39,7 @@ public:
 private:
     void Keep(const std::string& message);
 
+    engine::Device& device;
     std::mutex mutex;
     std::deque<std::string> lines;
     bool hasView = false;
