@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UISystem.h"
 #include "framework/FrameworkTest.h"
@@ -29,7 +30,8 @@ struct Localisation : FrameworkTest {
             database.database.push_back({locale, {"test/" + locale}});
         }
         locator.Add<JsonService>(&jsonService);
-        Start(R"({"children": [{"name": "Label", "components": {"Text": {"text": "gold"}, "I18nText": {}}}]})");
+        Start(R"({"components": {"Canvas": {}}, "children": [{"name": "Label",
+            "components": {"RectTransform": {}, "Text": {"text": "gold"}, "I18nText": {}}}]})");
         service.OnLocaleLoaded.Subscribe(&listener, Note("loaded"));
     }
 
@@ -84,7 +86,8 @@ TEST_F(Tutorials, StepsAdvanceByTapsAndTriggers) {
     device.extraAssets["data/test.json"] = R"({
         "Opened": {"type": "CustomTriggerSO"}, "Turned": {"type": "CustomTriggerSO"},
         "Greet": {"type": "TutorialStepDataSO", "text": "hello", "tapToComplete": true},
-        "Turn": {"type": "TutorialStepDataSO", "text": "turn", "startTriggers": ["Opened"], "completeTriggers": ["Turned"]}})";
+        "Turn": {"type": "TutorialStepDataSO", "text": "turn", "startTriggers": ["Opened"],
+                 "completeTriggers": ["Turned"]}})";
     Start(R"({"children": [{"name": "Hand"}, {"name": "Screen", "components": {"TutorialScreen": {"tutorial":
         {"steps": [{"stepData": "Greet"}, {"stepData": "Turn", "itemsToShowOnStart": ["Hand"]}]}}}}]})");
     Tutorial& tutorial = Get<TutorialScreen>("Screen").tutorial;
@@ -192,13 +195,16 @@ TEST_F(Console, TheLastLineSaysWhatBecameOfACommand) {
 
 TEST_F(Console, OpensByExactlyItsTapsAndShowsTheHelp) {
     device.extraAssets["templates/TestConsole.json"] = R"({"name": "Console",
-        "components": {"DebugScreenController": {"executeButton": "Run", "consoleText": "Log"}},
-        "children": [{"name": "Run", "components": {"Button": {}}}, {"name": "Log", "components": {"Text": {}}},
-                     {"name": "Input", "components": {"TextInput": {"text": "Line"}},
-                      "children": [{"name": "Line", "components": {"Text": {}}}]}]})";
+        "components": {"RectTransform": {},
+                       "DebugScreenController": {"executeButton": "Run", "consoleText": "Log"}},
+        "children": [{"name": "Run", "components": {"RectTransform": {}, "Button": {}}},
+                     {"name": "Log", "components": {"RectTransform": {}, "Text": {}}},
+                     {"name": "Input", "components": {"RectTransform": {}, "TextInput": {"text": "Line"}},
+                      "children": [{"name": "Line", "components": {"RectTransform": {}, "Text": {}}}]}]})";
     Start(R"({"components": {"Canvas": {}}, "children": [{"name": "Hidden",
-        "components": {"Button": {}, "HiddenDebugButtonController": {"debugScreenPrefab": "TestConsole"}},
-        "children": [{"name": "Count", "active": false, "components": {"Text": {}}}]}]})");
+        "components": {"RectTransform": {}, "Button": {},
+                       "HiddenDebugButtonController": {"debugScreenPrefab": "TestConsole"}},
+        "children": [{"name": "Count", "active": false, "components": {"RectTransform": {}, "Text": {}}}]}]})");
     Get<HiddenDebugButtonController>("Hidden").Init(&locator, scene, "");
 
     constexpr int TAPS = HiddenDebugButtonController::CLICKS_TO_OPEN_DEBUG_PANEL;
@@ -245,6 +251,18 @@ TEST_F(Toolkit, TheDragThresholdOnlyGrowsWithTheDensity) {
         RunFrames();
         EXPECT_EQ(engine::UISystem::Current().DragThreshold, threshold);
     }
+}
+
+TEST_F(Toolkit, AStatesParameterIsVariedEveryTwoSecondsAndClearedOnLeaving) {
+    Start(R"({"children": [{"name": "Hero", "model": "heroes/scout", "components": {"Animator": {},
+        "AnimatorRandomParams": {"state": "Idle", "paramName": "Mood", "paramVariants": [3]}}}]})");
+    auto& animator = Get<engine::Animator>("Hero");
+    RunSeconds(1.9F);
+    EXPECT_EQ(animator.GetInteger("Mood"), 0);
+    RunSeconds(0.2F);
+    EXPECT_EQ(animator.GetInteger("Mood"), 3);
+    animator.Play("Attack");
+    EXPECT_EQ(animator.GetInteger("Mood"), 0);
 }
 
 TEST_F(Toolkit, ASecureBoolSurvivesBeingSaved) {
