@@ -13,7 +13,7 @@ namespace {
 
 constexpr int MAX_TURNS = 5;
 
-/// False when the hero's room is still not in line with the other after the last turn but one.
+/// Looks before each turn, but not after the last one; false when the rooms were never in line.
 bool TurnHeroToward(const Room& room, const RaidDataContext& raid, SectionService& sections) {
     for (int turns = 0; turns < MAX_TURNS; ++turns) {
         if (raid.HeroRoom->Entity->Column == room.Column) {
