@@ -26,8 +26,9 @@ constexpr const char* BUTTON = R"({
 
 constexpr const char* BADGE = R"({"scale": 0.0075,
     "components": {"Canvas": {"worldSpace": true, "facesCamera": true, "height": 84}, "Image": {"sprite": "ui/badge_red"},
-                   "Text": {"text": "+128", "outline": 0.1, "lip": 0.05, "padding": 18}},
-    "children": [{"components": {"RectTransform": {"anchor": "bottom"}, "Image": {"sprite": "ui/badge_tail_red"}}}]})";
+                   "Text": {"text": "+128", "outline": 0.1, "lip": 0.05, "padding": [18, 14, 18, 0]}},
+    "children": [{"components": {"RectTransform": {"anchor": "bottom", "pivot": "top", "position": [0, 17]},
+                                 "Image": {"sprite": "ui/badge_tail_red"}}}]})";
 
 /// A crowded HUD over a tower's worth of number badges, all in view.
 struct CrowdedUI {
@@ -40,7 +41,7 @@ struct CrowdedUI {
             running.Scenes.InstantiateNow({"Button"}, *scene->Find("Hud"));
         }
         for (int index = 0; index < BADGES; ++index) {
-            running.Scenes.InstantiateNow({"Badge"}, *scene)->SetPosition(Vec3(index % 6 - 3, index / 6 - 5, 0));
+            running.Scenes.InstantiateNow({"Badge"}, *scene)->SetPosition(Vec3(index % 6 - 3, index / 6 - 5, 0) * 1.2F);
         }
         counter = scene->GetComponentsInChildren<Text>().front();
         running.RunFrame();
@@ -50,6 +51,15 @@ struct CrowdedUI {
     std::optional<Engine> engine;
     Handle<Text> counter;
 };
+
+/// The sprites share an atlas, so a draw call ends only where sprites and glyphs alternate.
+double DrawCalls(const QuadList& quads) {
+    std::vector<Texture::Format> formats;
+    for (const auto& batch : quads.batches) {
+        formats.push_back(batch.style.texture->format);
+    }
+    return static_cast<double>(std::unique(formats.begin(), formats.end()) - formats.begin());
+}
 
 /// Layout and quads of a frame in which one counter changes.
 void UIFrame(benchmark::State& state) {
@@ -63,6 +73,7 @@ void UIFrame(benchmark::State& state) {
         BuildView(frame.view);
         UISystem::Current().Draw(frame);
     }
+    state.counters["draws"] = DrawCalls(frame.overlay) + DrawCalls(frame.view->labels);
     state.counters["quads"] =
         static_cast<double>(frame.overlay.vertices.size() + frame.view->labels.vertices.size()) / 4;
 }

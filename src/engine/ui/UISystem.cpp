@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/TextBatcher.h"
 #include "engine/ui/TextInput.h"
 
 #include <tuple>
@@ -68,6 +69,7 @@ void UISystem::LayOut() {
 }
 
 void UISystem::Draw(DrawList& frame) {
+    auto& batcher = Engine::Current().System<TextBatcher>();
     if (frame.view) {
         CameraView& view = *frame.view;
         std::vector<Canvas*> seen;
@@ -80,10 +82,13 @@ void UISystem::Draw(DrawList& frame) {
         for (const Canvas* canvas : BackToFront(std::move(seen), view.position)) {
             Painter::Paint(*canvas, canvas->OnTop ? view.topLabels : view.labels, &view);
         }
+        batcher.Regroup(view.labels, view.viewProjection);
+        batcher.Regroup(view.topLabels, view.viewProjection);
     }
     for (const Canvas* canvas : BackToFront(screenCanvases.Members(), Vec3(0))) {
         Painter::Paint(*canvas, frame.overlay, nullptr);
     }
+    batcher.Regroup(frame.overlay, Mat4(1));
 }
 
 TouchHit UISystem::HitTest(Vec2 pixel) {

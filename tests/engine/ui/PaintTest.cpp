@@ -46,6 +46,14 @@ TEST_F(PaintTest, AHeldButtonShowsItsPressedSpriteAndItsLabelSinks) {
     EXPECT_EQ(Paint().overlay.batches[0].style, before.batches[0].style);
 }
 
+TEST_F(PaintTest, TextsAreDrawnTogetherUnlessASpriteCoversOne) {
+    const std::string label = R"("components": {"RectTransform": {"size": 100}, "Image": {}, "Text": {"text": "7"}}})";
+    StartCanvas("{" + label + R"(, {"name": "Second", "position": [200, 0, 0], )" + label);
+    EXPECT_EQ(Paint().overlay.batches.size(), 2);
+    Object("Second").SetLocalPosition({20, 0, 0});
+    EXPECT_EQ(Paint().overlay.batches.size(), 4);
+}
+
 TEST_F(PaintTest, WorldCanvasesAreCulledAndDrawnFromFarToNear) {
     const auto label = [](const std::string& position, const std::string& more = "") {
         return R"(, {"scale": 0.01, "position": )" + position +
