@@ -11,6 +11,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ParentConstraint.h"
+#include "engine/sdk/StorePurchaseButton.h"
 #include "engine/ui/UISystem.h"
 
 namespace tarnwick::engine {
@@ -20,6 +21,7 @@ void RegisterEngineTypes(Types& types) {
     types.components.Add<ParentConstraint, Animator, LoopMotion, ParticleSystem, AudioSource>();
     types.components.Add<Camera, VirtualCamera, TargetGroup, BoxCollider, RigidBody>();
     types.components.Add<MeshRenderer, MaterialGroup, BlobShadow, Lighting>();
+    types.components.Add<StorePurchaseButton>();
     RegisterUITypes(types);
 }
 
