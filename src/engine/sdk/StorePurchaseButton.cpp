@@ -10,14 +10,16 @@ void StorePurchaseButton::OnCreate() {
 }
 
 void StorePurchaseButton::Purchase() {
-    const auto report = [this, id = ProductId](std::optional<PurchaseFailure> failure) {
+    // The listeners are copied, so that a payment still reaches them when the button has gone meanwhile.
+    const auto report = [id = ProductId, completed = PurchaseCompleted,
+                         failed = PurchaseFailed](std::optional<PurchaseFailure> failure) {
         if (failure) {
-            PurchaseFailed(id, *failure);
+            failed(id, *failure);
         } else {
-            PurchaseCompleted(id);
+            completed(id);
         }
     };
-    GetEngine().GetDevice().GetSdk<IStoreSdk>().Purchase(ProductId, core::Guard(this, report));
+    GetEngine().GetDevice().GetSdk<IStoreSdk>().Purchase(ProductId, report);
 }
 
 } // namespace tarnwick::engine

@@ -1,0 +1,60 @@
+#include "shell/ui/quickhint/QuickHintPanelController.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace tarnwick::vyk {
+
+namespace {
+
+const engine::RectTransform& RectOf(const engine::SceneObject& object) {
+    return core::Require(engine::RectTransform::Of(object));
+}
+
+float HeightOf(const engine::SceneObject& object) {
+    return RectOf(object).LocalRect().Size().y;
+}
+
+} // namespace
+
+void QuickHintPanelController::Fields(core::FieldTable& fields) {
+    BaseUIItemController::Fields(fields);
+    fields("hintOverAnchorOffset", hintOverAnchorOffset).Required("referenceCanvasSize", referenceCanvasSize);
+    fields.Required("hintAnchor", hintAnchor);
+}
+
+void QuickHintPanelController::OnPlayerInputContextReady(ISceneController& controller) {
+    BaseUIItemController::OnPlayerInputContextReady(controller);
+    ChangeVisibility.Subscribe(this, &QuickHintPanelController::OnChangeHintVisibility);
+}
+
+void QuickHintPanelController::ShowHint(const UIItemData& data, const engine::SceneObject& origin) {
+    Init(data);
+    PlaceBeside(origin);
+    SwitchUIAnimated(true, ANIMATION_DURATION, true);
+}
+
+void QuickHintPanelController::HideHint() {
+    SwitchUIAnimated(false, ANIMATION_DURATION, true);
+}
+
+void QuickHintPanelController::PlaceBeside(const engine::SceneObject& origin) const {
+    const engine::Vec2 screen = engine::UISystem::Current().GetScreen().size;
+    const auto [bottomLeft, topLeft, topRight, bottomRight] = RectOf(origin).WorldCorners();
+    const float distance = HeightOf(*Element()) / 2 + HeightOf(*hintAnchor) + hintOverAnchorOffset.y;
+    const bool opensBelow = origin.Position().y > screen.y / 2;
+    const bool isMirrored = origin.Position().x >= screen.x / 2;
+
+    const float edge = opensBelow ? bottomLeft.y : topLeft.y;
+    hintAnchor->SetPosition({(bottomLeft.x + bottomRight.x) / 2, edge, 0});
+    hintAnchor->SetRotation(engine::FromEuler({opensBelow ? 0 : 180, isMirrored ? 180 : 0, 0}));
+
+    const float offset = screen.y / referenceCanvasSize.y * (opensBelow ? -distance : distance);
+    Element()->SetPosition({Element()->Position().x, edge + offset, 0});
+}
+
+void QuickHintPanelController::OnChangeHintVisibility(bool isVisible) {
+    SwitchVisibilityAnimated(hintAnchor, isVisible, VISIBILITY_DURATION, true);
+}
+
+} // namespace tarnwick::vyk
