@@ -61,7 +61,7 @@ void ShopProductController::OnBuyProduct() const {
     } else {
         Game().GlobalUIContext.ShowErrorMessage(I18N_SHOP_PRODUCT_PURCHASE_FAILED_KEY, {},
                                                 &Service<code::II18nService>());
-        code::Log::log(code::LogPrefix::SHOP, "Purchase failed!");
+        code::Log::log("Shop", "Purchase failed!");
     }
 }
 
