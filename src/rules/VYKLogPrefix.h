@@ -8,6 +8,7 @@ namespace tarnwick::vyk {
 struct VYKLogPrefix : code::LogPrefix {
     static constexpr std::string_view RAID_GEN = "RaidGen";
     static constexpr std::string_view SAVE_LOAD = "SaveLoad";
+    static constexpr std::string_view IAP = "IAP";
 };
 
 } // namespace tarnwick::vyk
