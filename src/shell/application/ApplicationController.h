@@ -65,6 +65,8 @@ public:
 
     /// Raised once a switch, after the tweens are stopped and before the old scene is unloaded.
     core::Signal<> OnSceneChange;
+    /// Stops the start-up after the locale, with nothing on top of the boot scene.
+    bool SkipLoadingInitialScene = false;
 
 protected:
     void OnCreate() override;
@@ -83,7 +85,6 @@ private:
 
     static inline ApplicationController* instance = nullptr;
 
-    bool skipLoadingInitialScene = false;
     const ApplicationSettingsSO* debugAppSettings = nullptr;
     const ApplicationSettingsSO* releaseAppSettings = nullptr;
     std::unique_ptr<CompositionParts> parts;
