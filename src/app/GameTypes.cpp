@@ -1,0 +1,15 @@
+#include "app/GameTypes.h"
+
+#include "framework/Framework.h"
+#include "shell/ShellTypes.h"
+
+namespace tarnwick::vyk {
+
+engine::Types GameTypes() {
+    engine::Types types;
+    code::RegisterFrameworkTypes(types);
+    RegisterShellTypes(types);
+    return types;
+}
+
+} // namespace tarnwick::vyk
