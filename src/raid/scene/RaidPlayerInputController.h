@@ -1,0 +1,47 @@
+#pragma once
+
+#include "raid/scene/RaidInterfaces.h"
+#include "rules/context/RaidDataContext.h"
+#include "rules/context/RaidPlayerInputContext.h"
+#include "shell/controller/BasePlayerInputController.h"
+
+namespace tarnwick::code {
+class AudioSoundSO;
+}
+
+namespace tarnwick::vyk {
+
+/// A tap drops the hero into a floor, a swipe turns his floor, and a drag moves the camera round the tower.
+class RaidPlayerInputController : public BasePlayerInputController<RaidPlayerInputContext, RaidDataContext>,
+                                  public virtual IRaidPlayerInputController {
+public:
+    void Fields(core::FieldTable& fields) override;
+    void OnPlayerInputContextReady(ISceneController& controller) override;
+    void TurnCurrentSection(int direction) override;
+
+protected:
+    /// No gesture is handled unless the raid is in play.
+    void OnFrame() override;
+    void OnFingerDown(const engine::Finger& finger) override;
+    void OnFingerUp(const engine::Finger& finger) override;
+    void OnFingerSwipe(const engine::Finger& finger) override;
+    void OnFingerSet(std::span<const engine::Finger> fingers) override;
+
+    /// It is neither won, nor lost, nor quit.
+    bool IsRaidInPlay() const;
+    /// Whether the camera is less than a quarter turn from the front of the hero's room.
+    bool HeroFaceTurnedTowardsCamera() const;
+    static bool IsDragging(const engine::Finger& finger);
+    /// -1 for a swipe to the right, 1 for one to the left, and 0 for one that is neither.
+    static int GetSectionTurnDirection(const engine::Finger& finger);
+
+private:
+    void OnHeroMoveToTower(const core::Handle<ITowerView>& tower);
+    void OnHeroEntersSection(const core::Handle<ISectionView>& section);
+
+    code::AudioSoundSO* sectionWrongSideClicked = nullptr;
+
+    core::Handle<IHeroView> hero;
+};
+
+} // namespace tarnwick::vyk
