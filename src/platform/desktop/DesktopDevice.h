@@ -13,7 +13,7 @@ struct DesktopOptions {
 };
 
 /// A portrait window that stands in for a phone. It finds `assets/` beside the program.
-class DesktopDevice final : public engine::Device {
+class DesktopDevice : public engine::Device {
 public:
     /// Throws a core::Error fit to show the player when there is no display, no OpenGL ES 3, no assets or nowhere to
     /// save.
