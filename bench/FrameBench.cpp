@@ -25,6 +25,7 @@ constexpr const char* TOWER_SCENE = R"({"children": [
     {"name": "Hud", "components": {"Canvas": {}, "GridLayout": {"cell": [260, 132], "align": "bottom"}}}]})";
 
 constexpr const char* FLOOR_TEMPLATE = R"({"model": "towers/hills_floor5", "overrides": {
+    "Room0Hero": {"children": [{"template": "Figure", "model": "actors/guard"}]},
     "Room0Actor0": {"children": [{"template": "Figure", "model": "actors/goblin"}]},
     "Room0Actor1": {"children": [{"template": "Figure", "model": "actors/skeleton"}]},
     "Room0Actor2": {"children": [{"template": "Figure", "model": "actors/slime"}]},

@@ -49,6 +49,15 @@ in vec3 squared;
 out vec4 result;
 void main() { result = vec4(sqrt(max(squared, 0.0)), 1.0); })";
 
+/// Mesa's software rasteriser transforms on the calling thread, and its other threads start filling pixels only at a
+/// flush. Flushing this often lets the two overlap, and saves a fifth of the frame. A GPU would only be slowed by it.
+constexpr GLsizei INDICES_BETWEEN_FLUSHES = 3 * 8000;
+
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr && std::string_view(name).starts_with("llvmpipe");
+}
+
 struct Vertex {
     Vec3 position;
     glm::i8vec4 normal;
@@ -100,7 +109,7 @@ MeshPass::GpuMesh::GpuMesh(const engine::Mesh& mesh) {
     SetVertexInput(2, 4, GL_UNSIGNED_SHORT, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-MeshPass::MeshPass() : program(MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER) {}
+MeshPass::MeshPass() : program(MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER), softwareRasteriser(IsSoftwareRasteriser()) {}
 
 void MeshPass::Draw(const engine::CameraView& view) {
     program.Use();
@@ -111,6 +120,7 @@ void MeshPass::Draw(const engine::CameraView& view) {
     const GLint hazeStrength = program.Uniform("hazeStrength");
 
     glEnable(GL_CULL_FACE);
+    GLsizei unflushedIndices = 0;
     for (const engine::MeshDraw& draw : view.meshes) {
         const glm::mat3 axes(draw.world);
         const float volume = glm::determinant(axes);
@@ -125,6 +135,11 @@ void MeshPass::Draw(const engine::CameraView& view) {
         glUniform1f(hazeStrength, draw.hazed ? view.atmosphere.hazeStrength : 0);
         glBindVertexArray(mesh.layout);
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        unflushedIndices += mesh.indexCount;
+        if (softwareRasteriser && unflushedIndices >= INDICES_BETWEEN_FLUSHES) {
+            unflushedIndices = 0;
+            glFlush();
+        }
     }
     glDisable(GL_CULL_FACE);
 }

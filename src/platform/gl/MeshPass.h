@@ -28,6 +28,7 @@ private:
     void SetLight(const engine::CameraView& view) const;
 
     GlProgram program;
+    bool softwareRasteriser;
     std::unordered_map<const engine::Mesh*, GpuMesh> uploaded;
 };
 
