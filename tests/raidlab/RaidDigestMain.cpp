@@ -1,4 +1,4 @@
-#include "raidlab/RaidLab.h"
+#include "raidlab/RaidDigest.h"
 
 #include <fmt/core.h>
 

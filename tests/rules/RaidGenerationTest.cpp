@@ -1,5 +1,5 @@
 #include "framework/log/Log.h"
-#include "raidlab/RaidLab.h"
+#include "raidlab/RaidDigest.h"
 #include "raidlab/SampleRaids.h"
 #include "rules/actor/ActorService.h"
 #include "rules/actor/HeroService.h"

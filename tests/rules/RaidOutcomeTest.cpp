@@ -1,4 +1,4 @@
-#include "raidlab/RaidLab.h"
+#include "raidlab/RaidDigest.h"
 #include "rules/RaidTest.h"
 #include "rules/item/GameItemModifier.h"
 

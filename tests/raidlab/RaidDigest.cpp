@@ -1,41 +1,10 @@
-#include "raidlab/RaidLab.h"
+#include "raidlab/RaidDigest.h"
 
-#include "framework/math/GameMath.h"
 #include "raidlab/SampleRaids.h"
-#include "rules/actor/HeroService.h"
-#include "rules/raid/RaidService.h"
 
 #include <fmt/core.h>
 
 namespace tarnwick::vyk {
-
-RaidLab::RaidLab(IRaidGenerationSettings& settings) {
-    areaSettings.RaidGenerationSettings = &settings;
-    areaType.Settings = &areaSettings;
-}
-
-const Raid& RaidLab::Generate(int seed) {
-    const auto raids = Locator.Get<RaidService>();
-    const auto heroes = Locator.Get<HeroService>();
-    raids->StopCurrentRaid();
-
-    code::GameMath::InitRandom(seed);
-    const auto context = std::make_shared<RaidDataContext>(&areaType);
-    heroes->GenerateHero(*context);
-    raids->GenerateRaid(*context);
-    heroes->InitHeroHP(*context);
-    raids->InitRaid(context);
-    return *context->Raid->Entity;
-}
-
-std::string RaidLab::PathFailure() {
-    try {
-        Locator.Get<RaidService>()->CheckRaidPath(*CurrentRaid(Locator));
-        return "";
-    } catch (const core::Error& failure) {
-        return failure.what();
-    }
-}
 
 std::string Describe(const Raid& raid) {
     std::string text;

@@ -7,11 +7,14 @@
 #include "rules/raid/RaidModel.h"
 #include "rules/worldmap/WorldMapAreaType.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace tarnwick::vyk {
+
+/// Seeds the generator and builds the hero and the raid, generated or scripted, up to the point of starting it.
+std::shared_ptr<RaidDataContext> BuildRaid(const code::SimpleLocator& locator, const WorldMapAreaType& areaType,
+                                           int seed);
 
 /// The rules with no player and no map: enough to generate raids and to walk their paths.
 class RaidLab {
@@ -34,11 +37,5 @@ private:
     WorldMapAreaType areaType;
     GameRules rules{Locator, {.GameItemService = &items, .EnergyManagementStrategy = &energy}};
 };
-
-/// Each tower's hero HP and its rooms in path order, as in "hp 10: 1,0 Slime:7; 0,1 Potion:3;" and a line break.
-std::string Describe(const Raid& raid);
-
-/// A hash of the VariedRaids of the seeds 0 to 999, and of how their paths end.
-std::uint64_t DigestOfVariedRaids();
 
 } // namespace tarnwick::vyk
