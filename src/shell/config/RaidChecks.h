@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarnwick::engine {
+class DataCatalog;
+} // namespace tarnwick::engine
+
+namespace tarnwick::vyk {
+
+/// Makes every raid that any area can play, and returns a line for each one that cannot be generated, cannot be won
+/// along its path, is too large to show, or can hold a number outside 1 to 999,999. The catalog must have loaded
+/// without errors. It reseeds the shared generator.
+std::vector<std::string> CheckEveryRaid(const engine::DataCatalog& catalog);
+
+} // namespace tarnwick::vyk
