@@ -16,6 +16,7 @@ from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 
+from embolden import embolden
 from kerning import kern_table
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
@@ -46,6 +47,8 @@ class Subset:
     characters: str
     scale: float = 1.0
     kerned: bool = False
+    # What each side of a stroke gains, in units of our em.
+    added_weight: int = 0
 
 
 MPLUS = "opentype/mplus/Mplus1-Black.otf"
@@ -58,7 +61,8 @@ CHAIN = [
     Subset("japanese", MPLUS.replace("Black", "ExtraBold"), "fonts-mplus",
            characters=span(0x3041, 0x3093) + span(0x30A1, 0x30F6) + span(0xFF10, 0xFF19)
            + "\u3000、。々「」『』【】〜・ー！？（）：＋－＝／％～"),
-    Subset("korean", "truetype/nanum/NanumSquareRoundEB.ttf", "fonts-nanum-extra", scale=1.04, characters=""),
+    Subset("korean", "truetype/nanum/NanumSquareRoundEB.ttf", "fonts-nanum-extra", scale=1.04, added_weight=14,
+           characters=""),
 ]
 
 
@@ -69,14 +73,17 @@ def characters_in_use():
     return set(text)
 
 
-def redraw(glyphs, glyph_name, scale, is_postscript):
+def redraw(glyphs, glyph_name, scale, is_postscript, added_weight=0):
     """Returns the glyph as TrueType outlines on our em, and its advance."""
     recording = DecomposingRecordingPen(glyphs)
     glyphs[glyph_name].draw(recording)
     pen = TTGlyphPen(None)
     curves = Cu2QuPen(pen, max_err=0.7, reverse_direction=is_postscript)
-    recording.replay(TransformPen(curves, (scale, 0, 0, scale, 0, 0)))
-    return pen.glyph(), round(glyphs[glyph_name].width * scale)
+    recording.replay(TransformPen(curves, (scale, 0, 0, scale, added_weight, 0)))
+    glyph = pen.glyph()
+    if added_weight:
+        embolden(glyph, added_weight)
+    return glyph, round(glyphs[glyph_name].width * scale) + 2 * added_weight
 
 
 def assemble(family, notice, drawn, character_map):
@@ -110,7 +117,7 @@ def bake(subset, wanted):
         if ord(base) not in source_map:
             continue
         name = f"u{ord(character):04X}"
-        drawn[name] = redraw(glyphs, source_map[ord(base)], scale, is_postscript)
+        drawn[name] = redraw(glyphs, source_map[ord(base)], scale, is_postscript, subset.added_weight)
         character_map[ord(character)] = name
         new_names.setdefault(source_map[ord(base)], name)
 
@@ -125,7 +132,8 @@ def write_licence(subset):
     licence = Path("/usr/share/doc", subset.package, "copyright").read_text(encoding="utf-8")
     for referenced in re.findall(r"/usr/share/common-licenses/Apache[\d.-]+\d", licence):
         licence += "\n" + Path(referenced).read_text(encoding="utf-8")
-    heading = f"{subset.name}.ttf is a renamed, rescaled subset of {Path(subset.source).stem}.\n\n"
+    changes = "renamed, rescaled" + (", emboldened" if subset.added_weight else "")
+    heading = f"{subset.name}.ttf is a {changes} subset of {Path(subset.source).stem}.\n\n"
     (ASSETS / "fonts" / f"{subset.name}.LICENSE.txt").write_text(heading + licence, encoding="utf-8")
 
 
