@@ -135,6 +135,21 @@ TEST_F(Ads, ARequestThatTimedOutIsNotShownWhenItsLoadEnds) {
     }
 }
 
+TEST_F(Ads, TheLastAttemptEndsInTheAdOrInAFailureButNeverInBoth) {
+    settings.MaxAdLoadingAttempts = 1;
+    settings.AdStatusUpdatePeriodSeconds = 0;
+    InitMediation();
+    EXPECT_EQ(Show(AdType::INTERSTITIAL, 2), "requested displayed hidden complete");
+
+    sdk->loads = Outcome::STALL;
+    EXPECT_EQ(Show(AdType::INTERSTITIAL, 1), "requested");
+    sdk->Rewarded.LoadFailed("reward", {204, "No fill"});
+    RunSeconds(1);
+    sdk->FinishLoad(engine::VideoAdFormat::INTERSTITIAL);
+    RunSeconds(2);
+    EXPECT_EQ(heard, "PROVIDER_FAULT");
+}
+
 TEST_F(Ads, ARequestDuringInitialisationIsServedOnce) {
     Build(std::make_shared<MediationAdProvider>(settings));
     service->Init(Note("ready"));

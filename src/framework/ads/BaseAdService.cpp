@@ -127,8 +127,12 @@ core::Task<> BaseAdService::WaitForAdCoroutine(AdType adType, core::Action onCom
         timePassed = GameClock() - adLoadingStartTime;
         LogAds("BaseAdService:WaitForAdCoroutine, timePassed = {}, adType = {}, adState = {}", timePassed, adType,
                currentAdState);
-        if (currentAdState != AdState::REQUESTED && currentAdLoadingAttempt >= AdSettings.MaxAdLoadingAttempts) {
+        // An ad that has loaded is about to be displayed, so its attempt is not over.
+        const bool isAttemptUnderWay = currentAdState == AdState::REQUESTED || currentAdState == AdState::LOADED;
+        if (!isAttemptUnderWay && currentAdLoadingAttempt >= AdSettings.MaxAdLoadingAttempts) {
             LogAds("BaseAdService:WaitForAdCoroutine, all loading attempts were used - ad failed");
+            // The failure may have been another type's preload, with this request's own load still running.
+            adProvider->CancelAd(adType);
             FailAd(adType, AdFailedReason::PROVIDER_FAULT);
             co_return;
         }
