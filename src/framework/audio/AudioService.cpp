@@ -56,6 +56,8 @@ void AudioService::PlayMusic(AudioSoundSO* music, bool forceRestart) {
     }
     currentMusic = music;
     StopMusic();
+    // The source is taken again at once, so the wait for the old music's end would go on for the whole run.
+    musicPlayer->StopAllRoutines();
     if (music != nullptr) {
         musicPlayer->PlayLoopSound(*music, false, {});
     }
