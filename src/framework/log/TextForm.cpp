@@ -1,9 +1,8 @@
 #include "framework/log/TextForm.h"
 
-#include <cxxabi.h>
+#include "core/DynamicTypeName.h"
 
 #include <cstdlib>
-#include <memory>
 
 namespace tarnwick::code {
 
@@ -20,9 +19,7 @@ std::string ToString(core::TimeSpan span) {
 }
 
 std::string ToString(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    return name ? name.get() : type.name();
+    return core::DynamicTypeName(type);
 }
 
 } // namespace tarnwick::code
