@@ -89,6 +89,18 @@ TEST_F(EconomyTest, RegenerationRunsExactlyUpToTheMaximum) {
     }
 }
 
+TEST_F(EconomyTest, AHugeEnergyDebtLeavesTheSaveLoadable) {
+    constexpr int DEBT = -2'000'000'000;
+    Launch();
+    Energy().StartRaid(&camp.type);
+    Profile().GameItems.Set(&energy, DEBT);
+    Wait(Minutes(21));
+    Get<GameContextService>().SaveGameContext();
+
+    Launch(START + Minutes(21));
+    EXPECT_EQ(Amount(energy), DEBT + 2);
+}
+
 TEST_F(EconomyTest, AnAdTopsTheEnergyUpAndNeverTakesAnyAway) {
     Launch();
     ItemCollection gift;

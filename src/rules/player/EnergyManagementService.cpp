@@ -64,7 +64,8 @@ void EnergyManagementService::OnEnergyRestored() {
 
 void EnergyManagementService::OnEnergyRestoreTimerFinished() {
     Locator->Get<PlayerProfileService>()->RemoveEnergyRestoreTimer();
-    RestoreOverTime(MissingEnergy());
+    // A debt is made up a bar at a time: one timer for all of it could be longer than a save may hold.
+    RestoreOverTime(std::min(MissingEnergy(), MaxPlayerEnergyAmount));
 }
 
 void EnergyManagementService::DoActionAndCheckEnergyGameItemSpend(Moment moment, const WorldMapAreaType* areaType) {
