@@ -120,6 +120,7 @@ TEST_F(RaidMoves, ADefeatStopsTheFightsAndAResetRestoresTheTower) {
                 ElementsAre("hero EntersRoom", "Slime8 Attack", "hero UpdateHP 8 0 true", "hero Defeat",
                             "raid ActorDefeated hero"));
     EXPECT_FALSE(Get<RaidService>().IsCurrentHeroAlive());
+    EXPECT_THAT(Drop(2), testing::IsEmpty()) << "a defeated hero stays where he fell";
 
     Floor(2)->IsCollapsed = true;
     Get<RaidService>().ResetActiveRaidTower();

@@ -20,7 +20,7 @@ constexpr int MIN_STANDING_SECTIONS = 2;
 } // namespace
 
 void SectionService::DropHeroInSection(core::Handle<HeroModel> hero, core::Handle<SectionModel> section) {
-    if (!IsSectionValidToMoveIn(section)) {
+    if (hero->Entity->ActorState == ActorState::DEFEATED || !IsSectionValidToMoveIn(section)) {
         return;
     }
     const auto raid = CurrentRaid(*Locator);
