@@ -87,6 +87,15 @@ TEST_F(WorldMapTest, ARefusedActionChangesNothing) {
     EXPECT_EQ(core::ToJsonText(Get<GameContextService>().ToPersistentData(), false), before);
 }
 
+TEST_F(WorldMapTest, ASecondFarmWaitsItsWholeDelay) {
+    Area(beach).Entity->State = WorldMapAreaState::CONQUERED;
+    Areas().FarmArea(Area(beach));
+    Wait(Minutes(3));
+    Areas().ExtraFarmArea(Area(beach));
+    Wait(Minutes(3));
+    EXPECT_FALSE(Areas().IsAreaReadyToFarm(Area(beach)));
+}
+
 TEST_F(WorldMapTest, AFarmPaysByLevelAndRipensAlsoWhileTheGameIsClosed) {
     Area(beach).Entity->State = WorldMapAreaState::CONQUERED;
     Area(beach).Entity->UpgradeLevel = 1;

@@ -246,7 +246,9 @@ void WorldMapAreaService::FarmAreaLoot(WorldMapAreaModel& area, const ItemCollec
     const auto delay = CalculateAreaFarmDelay(area);
     area.Farmed(loot, delay);
 
-    area.Entity->ReadyToFarmTimer = Locator->Get<code::TimedEventService>()->Create(delay, core::TimeSpan());
+    const auto timers = Locator->Get<code::TimedEventService>();
+    timers->CancelEvent(area.Entity->ReadyToFarmTimer);
+    area.Entity->ReadyToFarmTimer = timers->Create(delay, core::TimeSpan());
     ScheduleFarmTimer(area);
     Locator->Get<GameContextService>()->SaveGameContext();
 }
