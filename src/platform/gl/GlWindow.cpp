@@ -12,6 +12,11 @@
 #include <malloc.h>
 #endif
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace tarnwick::platform {
 
 namespace {
@@ -27,6 +32,17 @@ void KeepFreedMemory() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
+/// What a graphics driver keeps in its globals would count as leaked once SDL unloads it.
+void KeepDriversLoadedForLeakCheck() {
+#ifdef __SANITIZE_ADDRESS__
+    const auto pin = [](dl_phdr_info* library, std::size_t /*size*/, void* /*data*/) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
 #endif
 }
 
@@ -89,6 +105,7 @@ GlWindow::GlWindow(Kind kind, glm::ivec2 size)
     }
     SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
     SDL_GL_SetSwapInterval(1);
+    KeepDriversLoadedForLeakCheck();
 }
 
 engine::Rect GlWindow::Surface() const {
