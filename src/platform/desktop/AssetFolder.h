@@ -13,6 +13,8 @@ public:
     /// The folder `assets` beside the running program; throws when there is none.
     AssetFolder();
 
+    const std::filesystem::path& Root() const { return root; }
+
     /// Relative to the folder, sorted.
     std::vector<std::string> List() const;
     std::optional<std::string> Read(const std::string& path) const;
