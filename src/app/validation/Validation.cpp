@@ -1,0 +1,57 @@
+#include "app/validation/Validation.h"
+
+#include "app/GameTypes.h"
+#include "shell/config/ConfigTypes.h"
+#include "shell/config/RaidChecks.h"
+
+namespace tarnwick::vyk {
+
+namespace {
+
+using Check = Problems (*)();
+
+constexpr std::array<Check, 2> FILE_CHECKS{CheckScenesAndTemplates, CheckLocales};
+
+/// These follow references between assets, so they wait until every asset is sound by itself.
+constexpr std::array<Check, 3> DATA_CHECKS{
+    [] { return CheckGameData(engine::Engine::Current().Data); },
+    [] { return CheckEveryRaid(engine::Engine::Current().Data); },
+    CheckAreaViews,
+};
+
+void RunChecks(std::span<const Check> checks, Problems& problems) {
+    for (const Check check : checks) {
+        Attempt(problems, [&] { std::ranges::move(check(), std::back_inserter(problems)); });
+    }
+}
+
+/// A fault in a shared template or asset is met once for each of its users.
+Problems WithoutRepeats(Problems problems) {
+    std::set<std::string> seen;
+    std::erase_if(problems, [&](const std::string& problem) { return !seen.insert(problem).second; });
+    return problems;
+}
+
+} // namespace
+
+Problems ValidateGame(engine::Device& device) {
+    engine::Engine engine(device, GameTypes());
+    Problems problems = engine.Data.Load();
+    if (problems.empty()) {
+        RunChecks(DATA_CHECKS, problems);
+    }
+    RunChecks(FILE_CHECKS, problems);
+    return WithoutRepeats(std::move(problems));
+}
+
+bool Attempt(Problems& problems, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        problems.emplace_back(error.what());
+        return false;
+    }
+}
+
+} // namespace tarnwick::vyk

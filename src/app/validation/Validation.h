@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace tarnwick::vyk {
+
+/// A line for each fault, which begins with the file or the asset that has it.
+using Problems = std::vector<std::string>;
+
+/// Loads every data asset, scene, template and locale on the device, without starting the game, and runs every check.
+Problems ValidateGame(engine::Device& device);
+
+/// Notes what `step` throws as a problem; false then.
+bool Attempt(Problems& problems, const std::function<void()>& step);
+
+// The checks, which run in an engine that has read the data. A new one is declared here and listed in Validation.cpp.
+
+/// Every scene and template builds.
+Problems CheckScenesAndTemplates();
+/// Every locale file reads, is in the database, and has the keys of the default locale in characters of our fonts.
+Problems CheckLocales();
+/// Every area has a view on the map, a scene for its raids, and templates for its widest towers.
+Problems CheckAreaViews();
+
+} // namespace tarnwick::vyk
