@@ -1,0 +1,103 @@
+#include "framework/debug/DebugLogProvider.h"
+#include "framework/i18n/I18nDatabaseSO.h"
+#include "framework/i18n/II18nService.h"
+#include "framework/log/Log.h"
+#include "rules/context/GameContext.h"
+#include "rules/context/PlayerContext.h"
+#include "rules/player/PlayerProfileService.h"
+#include "shell/config/ApplicationSettingsSO.h"
+#include "support/game/GameTest.h"
+
+#include <fmt/core.h>
+
+namespace tarnwick::vyk {
+
+namespace {
+
+using code::Log;
+using testing::Contains;
+using testing::HasSubstr;
+
+class DebugCommands : public test::GameTest {
+protected:
+    DebugCommands() {
+        device.extraAssets["scenes/WorldMap.json"] = device.extraAssets["scenes/WorldMapTutorial.json"] = "{}";
+        device.extraAssets["pirate.json"] = R"({"items": [{"k": "hello", "v": "Ahoy"}]})";
+        StartWithoutScene();
+    }
+};
+
+TEST_F(DebugCommands, GameItemAddsAndSavesOrChangesNothing) {
+    const auto id = Asset<GameItemSO>("Gold").Id;
+    const int gold = Amount("Gold");
+    for (const char* parameters : {"", "{}", "{}:", "{}:x", "{}:1.5", "-{}:1", "{}:99999999999", "9999{}:1"}) {
+        Command("gameitem add " + fmt::format(fmt::runtime(parameters), id));
+        EXPECT_EQ(Amount("Gold"), gold) << parameters;
+    }
+    Command(fmt::format("gameitem add {}:500", id));
+    Kill();
+    Launch();
+    EXPECT_EQ(Amount("Gold"), gold + 500);
+}
+
+TEST_F(DebugCommands, LogsSteersWhatIsShownAndWhere) {
+    const std::vector<std::pair<std::string, bool>> showsAds{
+        {"showprefix", false},    {"showprefix Ads", true}, {"hideprefix", true}, {"hideprefix Ads", false},
+        {"showprefix all", true}, {"disable", false},       {"enable", true},     {"disable", false}};
+    for (const auto& [action, shown] : showsAds) {
+        Command("logs " + action);
+        EXPECT_EQ(Log::IsShown("Ads"), shown) << action;
+    }
+    Command("logs flush");
+    EXPECT_THAT(device.TakeConsole(engine::Severity::INFO), Contains(HasSubstr("RaidGen")));
+
+    Command("logs debug");
+    EXPECT_TRUE(Log::IsShown("SaveLoad"));
+    EXPECT_EQ(Log::LogProvider(), code::DebugLogProvider::Instance());
+}
+
+TEST_F(DebugCommands, AdsOpensTheWindowsOfTheSdk) {
+    Command("ads resetconsent");
+    EXPECT_EQ(std::pair(ads->consentFlows, ads->debuggerViews), std::pair(1, 0));
+    Command("ads debug");
+    EXPECT_EQ(std::pair(ads->consentFlows, ads->debuggerViews), std::pair(1, 1));
+}
+
+TEST_F(DebugCommands, PlayerStartsAfreshFromTheAuthoredProfileAndQuits) {
+    for (const std::string action : {"reset", "debug"}) {
+        const auto& settings = action == "reset" ? App().AppSettings() : App().DebugAppSettings();
+        const int authoredGold = settings.playerProfile->GameItems.ValueOr(&Asset<GameItemSO>("Gold"), 0);
+        Give("Gold", 777);
+        Service<PlayerProfileService>().StartEnergyForAdsTimer(core::TimeSpan::FromSeconds(600));
+
+        Command("player " + action);
+        RunFrames();
+        ASSERT_FALSE(IsRunning());
+        StartWithoutScene();
+        EXPECT_EQ(Amount("Gold"), authoredGold);
+        EXPECT_FALSE(Service<PlayerProfileService>().Player()->Entity->EnergyForAdsTimer);
+    }
+}
+
+TEST_F(DebugCommands, OutsideARaidOnlyTheMapTutorialCanBePassed) {
+    for (const std::string which : {"", "nonsense", "raid", "all"}) {
+        Command("player passtutorial " + which);
+        EXPECT_FALSE(App().IsSwitchingScene()) << which;
+        EXPECT_EQ(Amount("RaidTutorialPassed") + Amount("WorldMapTutorialPassed"), 0) << which;
+    }
+    Command("player passtutorial worldmap");
+    WaitForScene("WorldMap");
+    EXPECT_EQ(Amount("WorldMapTutorialPassed"), 1);
+}
+
+TEST_F(DebugCommands, SetLocaleSwitchesTheTextsButNotTheSavedLocale) {
+    App().AppSettings().i18NDatabase->database.push_back({"pirate", {"pirate.json"}});
+    Command("player setlocale pirate");
+    RunFrames(2);
+    EXPECT_EQ(Service<code::II18nService>().Text("hello"), "Ahoy");
+    EXPECT_EQ(Service<GameContext>().PlayerContext->Locale, "en");
+}
+
+} // namespace
+
+} // namespace tarnwick::vyk

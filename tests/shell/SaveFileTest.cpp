@@ -1,0 +1,195 @@
+#include "framework/util/TextFile.h"
+#include "rules/save/GameContextService.h"
+#include "shell/config/ApplicationSettingsSO.h"
+#include "shell/save/GameContextSaveLoadService.h"
+#include "shell/save/LengthPrefix.h"
+#include "support/game/GameTest.h"
+
+#include <cerrno>
+#include <fstream>
+
+namespace tarnwick::vyk {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+enum class Fault { OPEN, SHORT_WRITES, NO_SPACE, FLUSH, RENAME };
+
+/// A disk on which one kind of call goes wrong.
+class FaultyWriter : public FileWriter {
+public:
+    explicit FaultyWriter(Fault injected) : fault(injected) {}
+
+protected:
+    int Open(const fs::path& path) override { return fault == Fault::OPEN ? Fail(EACCES) : FileWriter::Open(path); }
+    long Write(int file, std::string_view bytes) override {
+        return fault == Fault::NO_SPACE && ++writes > 2 ? Fail(ENOSPC) : FileWriter::Write(file, bytes.substr(0, 100));
+    }
+    int Flush(int file) override { return fault == Fault::FLUSH ? Fail(EIO) : FileWriter::Flush(file); }
+    int Rename(const fs::path& from, const fs::path& to) override {
+        return fault == Fault::RENAME ? Fail(EIO) : FileWriter::Rename(from, to);
+    }
+
+private:
+    static int Fail(int error) {
+        errno = error;
+        return -1;
+    }
+
+    Fault fault;
+    int writes = 0;
+};
+
+class SaveFile : public test::GameTest {
+protected:
+    /// The running game's save file.
+    std::string Path() const {
+        return device.info.dataFolder + App().AppSettings().saveFileName + App().AppSettings().saveFileVersion;
+    }
+
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(device.info.dataFolder)) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    GameContextSaveLoadService Store(bool asText, bool encrypted,
+                                     std::shared_ptr<FileWriter> writer = std::make_shared<FileWriter>()) const {
+        return {App().AppLocator(), Path(), asText, encrypted, std::move(writer)};
+    }
+
+    static GameContextPersistentData State(std::string locale) {
+        auto state = Service<GameContextService>().ToPersistentData();
+        state.playerContext.locale = std::move(locale);
+        return state;
+    }
+
+    static std::string Json(const std::optional<GameContextPersistentData>& state) {
+        return state ? core::ToJsonText(*state, false) : "no data";
+    }
+
+    static void Write(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+};
+
+TEST_F(SaveFile, EachFormatReadsBackAndRefusesTheOthers) {
+    Launch();
+    const std::vector<std::pair<bool, bool>> formats{{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const auto& written : formats) {
+        Store(written.first, written.second).Save(State("fi"));
+        const std::string bytes = code::ReadTextFile(Path());
+        EXPECT_EQ(bytes.find("playerContext") == std::string::npos, written.second);
+        EXPECT_EQ(bytes.starts_with("{\n"), written.first && !written.second);
+        for (const auto& read : formats) {
+            EXPECT_EQ(Json(Store(read.first, read.second).Load()), read == written ? Json(State("fi")) : "no data");
+        }
+    }
+}
+
+TEST(LengthPrefix, CountsInSevenBitGroupsAndNeverReadsPastTheEnd) {
+    const std::string text(200, 'x');
+    EXPECT_EQ(WithLengthPrefix(text), "\xC8\x01" + text);
+    EXPECT_EQ(ReadLengthPrefixed("\xC8\x01" + text + "a stale tail"), text);
+    for (const char* bytes : {"", "\x80",
+                              "\x05"
+                              "four",
+                              "\xFF\xFF\xFF\xFF\x7F", "\x80\x80\x80\x80\x80\x01"}) {
+        EXPECT_THROW(ReadLengthPrefixed(bytes), core::FormatError);
+    }
+}
+
+TEST_F(SaveFile, AFailingDiskLeavesTheOldStateWhole) {
+    Launch();
+    for (const Fault fault : {Fault::OPEN, Fault::SHORT_WRITES, Fault::NO_SPACE, Fault::FLUSH, Fault::RENAME}) {
+        SCOPED_TRACE(core::EnumName(fault));
+        Store(false, true).Save(State("old"));
+        Store(false, true, std::make_shared<FaultyWriter>(fault)).Save(State("new"));
+
+        const bool saves = fault == Fault::SHORT_WRITES;
+        EXPECT_EQ(Json(Store(false, true).Load()), Json(State(saves ? "new" : "old")));
+        EXPECT_THAT(FileNames(), ElementsAre(StartsWith("save")));
+        Command("logs flush");
+        const std::string log = testing::PrintToString(device.TakeConsole(engine::Severity::INFO));
+        EXPECT_EQ(log.find("GameContext data failed to save: Cannot") == std::string::npos, saves);
+    }
+}
+
+TEST_F(SaveFile, ASaveCutAtAnyLengthIsNoData) {
+    Launch();
+    for (const bool asText : {false, true}) {
+        auto store = Store(asText, !asText);
+        store.Save(State("en"));
+        for (auto length = fs::file_size(Path()); length-- > 0;) {
+            fs::resize_file(Path(), length);
+            ASSERT_FALSE(store.Load()) << length;
+        }
+    }
+}
+
+TEST_F(SaveFile, ChangedBytesNeverStopTheGame) {
+    device.info.isDebugBuild = true;
+    Launch();
+    const std::string path = Path();
+    Quit();
+    const std::string sound = code::ReadTextFile(path);
+
+    // Digits stay digits, so that the damage gets past the parser and reaches the rules.
+    engine::Random random(1);
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        std::string bytes = sound;
+        for (char& byte : bytes) {
+            if (byte >= '0' && byte <= '9' && random.Range(0, 40) == 0) {
+                byte = static_cast<char>(random.Range(int{'1'}, '9' + 1));
+            } else if (random.Range(0, 5000) == 0) {
+                byte = static_cast<char>(random.Range(0, 256));
+            }
+        }
+        Write(path, bytes);
+        StartWithoutScene();
+        Quit();
+    }
+}
+
+TEST_F(SaveFile, EveryUnusableSaveIsKeptBesideTheNewOne) {
+    device.info.isDebugBuild = true;
+    Launch();
+    const std::string path = Path();
+    const int startingGold = Amount("Gold");
+    auto senseless = State("en");
+    senseless.worldMapContext.hero.heroTypeId = 4242;
+    const std::array<std::string, 2> unusable{"{\"cut", Json(senseless)};
+    Kill();
+
+    for (const std::string& bytes : unusable) {
+        Write(path, bytes);
+        Launch();
+        EXPECT_EQ(Amount("Gold"), startingGold);
+        Give("Gold");
+        Quit();
+    }
+    const auto names = FileNames();
+    ASSERT_THAT(names, ElementsAre(StartsWith("rejected-1"), StartsWith("rejected-2"), StartsWith("save")));
+    EXPECT_EQ(code::ReadTextFile(device.info.dataFolder + names[0]), unusable[0]);
+    EXPECT_EQ(code::ReadTextFile(device.info.dataFolder + names[1]), unusable[1]);
+}
+
+TEST_F(SaveFile, BrokenDataNamesItsAssetAndLeavesTheSaveAlone) {
+    Launch();
+    const std::string path = Path();
+    Quit();
+    const std::string saved = code::ReadTextFile(path);
+
+    device.extraAssets["data/broken.json"] = R"({"Trinket": {"type": "GameItemSO", "colour": "red"}})";
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<core::DataError>(HasSubstr("Trinket")));
+    EXPECT_EQ(code::ReadTextFile(path), saved);
+}
+
+} // namespace
+
+} // namespace tarnwick::vyk
