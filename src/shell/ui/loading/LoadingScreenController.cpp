@@ -31,6 +31,8 @@ void LoadingScreenController::Toggle(bool on, core::Action onComplete) {
             code::ScriptAnimationProvider([] {}, 0, this, std::move(name), std::move(onComplete)));
     } else {
         isOn = on;
+        // Touches stop at once, so that a second tap cannot ask again for what the curtain is about to cover.
+        Object().GetComponent<engine::RectTransform>()->Touchable = on;
         Slide(on, onComplete);
     }
 }

@@ -10,6 +10,12 @@
 
 namespace tarnwick::vyk {
 
+namespace {
+
+constexpr float ALMOST_FULL_SCALE = 0.99F;
+
+} // namespace
+
 void MessagePopupScreenController::Fields(core::FieldTable& fields) {
     BaseUIScreenWithBgOverlayController::Fields(fields);
     fields.Required("title", title).Required("description", description).Required("popupIcon", popupIcon);
@@ -30,9 +36,10 @@ void MessagePopupScreenController::Show(const std::string& titleText, const std:
 }
 
 void MessagePopupScreenController::Close() {
-    if (!std::exchange(canClose, false)) {
+    if (!HasAppeared()) {
         return;
     }
+    isRendered = false;
     SwitchUIAnimated(false);
     if (const core::Action onClose = std::exchange(currentOnCloseAction, {})) {
         GetEngine().Invoke("A message's close action", onClose); // Its failure must not strand the other messages.
@@ -53,14 +60,19 @@ void MessagePopupScreenController::ShowNextMessage() {
     const auto render = core::Guard(this, [this, message] { Render(message); });
     Sequencer().EnqueueAnimation(code::ScriptAnimationProvider(render, 0, nullptr, "UI message filled in"));
     SwitchUIAnimated(true);
-    const auto allowClosing = core::Guard(this, [this] { canClose = true; });
-    Sequencer().EnqueueAnimation(code::ScriptAnimationProvider(allowClosing, 0, nullptr, "UI message shown"));
 }
 
-void MessagePopupScreenController::Render(const MessageItem& message) const {
+void MessagePopupScreenController::Render(const MessageItem& message) {
     title->SetText(message.title);
     description->SetText(message.text);
     popupIcon->SetSprite(message.type == MessagePopupType::ERROR ? errorIcon : infoIcon);
+    isRendered = true;
+}
+
+bool MessagePopupScreenController::HasAppeared() const {
+    // An idle sequencer counts too, since a scene switch may have cut the growing short.
+    const bool hasGrown = Element()->LocalScale().y > ALMOST_FULL_SCALE || Sequencer().NoMoreAnimations();
+    return isRendered && Element()->IsActiveSelf() && hasGrown;
 }
 
 } // namespace tarnwick::vyk

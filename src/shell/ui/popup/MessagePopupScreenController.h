@@ -36,7 +36,8 @@ private:
     };
 
     void ShowNextMessage();
-    void Render(const MessageItem& message) const;
+    void Render(const MessageItem& message);
+    bool HasAppeared() const;
 
     core::Handle<engine::Text> title;
     core::Handle<engine::Text> description;
@@ -47,7 +48,9 @@ private:
     std::queue<MessageItem> messageQueue;
     core::Action currentOnCloseAction;
     bool isShowing = false;
-    bool canClose = false;
+
+    /// Whether the popup holds the current message, and not one that has been closed.
+    bool isRendered = false;
 };
 
 } // namespace tarnwick::vyk

@@ -1,0 +1,213 @@
+#include "ScreensTest.h"
+#include "engine/ui/Canvas.h"
+#include "framework/debug/HiddenDebugButtonController.h"
+#include "framework/social/Links.h"
+#include "shell/config/StoryAssets.h"
+#include "shell/ui/conditionalbutton/ConditionalActionButtonController.h"
+#include "shell/ui/quickhint/QuickHintButtonController.h"
+#include "shell/ui/quickhint/QuickHintPanelController.h"
+#include "shell/ui/story/StoryScreenController.h"
+#include "shell/ui/timer/TimedRevealingPanelController.h"
+
+#include <gmock/gmock.h>
+
+namespace tarnwick::vyk {
+
+namespace {
+
+using SharedScreens = test::ScreensTest;
+using Phase = engine::TouchEvent::Phase;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* SETTINGS_BUTTON = R"([{"name": "Gear", "template": "ui/SettingsButton"}])";
+
+TEST_F(SharedScreens, ADoubleTapClosesOneMessage) {
+    StartStage();
+    std::vector<std::string> closed;
+    for (const std::string text : {"first", "second"}) {
+        GlobalUI().ShowMessagePopup("Title", text, MessagePopupType::INFO, [&closed, text] { closed.push_back(text); });
+    }
+    WaitUntilIdle();
+    EXPECT_EQ(TextOf("Message"), "first");
+
+    // The button, and then the overlay: while the popup shrinks, and before the next one has grown.
+    Tap("MessagePopup/Ok");
+    while (!Find("Message") || TextOf("Message") == "first") {
+        TapAt({10, 10});
+    }
+    WaitUntilIdle();
+    EXPECT_THAT(closed, ElementsAre("first"));
+
+    TapAt({10, 10});
+    WaitUntilIdle();
+    EXPECT_THAT(closed, ElementsAre("first", "second"));
+    EXPECT_FALSE(Find("MessagePopup/Overlay"));
+}
+
+TEST_F(SharedScreens, TheCurtainTakesAllTouchesAndAlwaysReportsBackInOrder) {
+    StartStage(SETTINGS_BUTTON);
+    std::vector<bool> wasDown;
+    for (const bool on : {true, true, false, false, true}) {
+        GlobalUI().ToggleGameLoading(on, [&] { wasDown.push_back(static_cast<bool>(Find("LoadingCurtain/Curtain"))); });
+    }
+    EXPECT_FALSE(CanTap("Gear"));
+    WaitUntilIdle();
+    EXPECT_THAT(wasDown, ElementsAre(true, true, false, false, true));
+    EXPECT_FALSE(CanTap("Gear"));
+}
+
+TEST_F(SharedScreens, SettingsAreSavedOnClosingAndLinksOpen) {
+    StartStage(SETTINGS_BUTTON);
+    TapAndWait("Gear");
+    ExpectTextsFit();
+    EXPECT_EQ(TextOf("Version/Number"), device.info.version);
+    for (const char* link : {"Privacy", "Rate", "Games", "News/Button"}) {
+        Tap(link);
+    }
+    EXPECT_THAT(device.openedAddresses, ElementsAre(code::links::PRIVACY_POLICY_LINK, code::links::QUORVALE_LINK,
+                                                    code::links::FENNIX_LINK, code::links::TWITTER_URL));
+    Tap("Settings/Music");
+    EXPECT_TRUE(Find("Music/Off") && Find("Sound/On") && !Find("Music/On"));
+    TapAndWait("Settings/Overlay");
+
+    Kill();
+    StartStage(SETTINGS_BUTTON);
+    TapAndWait("Gear");
+    EXPECT_TRUE(Find("Music/Off") && Find("Sound/On"));
+}
+
+TEST_F(SharedScreens, HiddenTapsOpenTheConsoleWhichRunsHelpAndTakesScreenshots) {
+    using Hidden = code::HiddenDebugButtonController;
+    StartStage(SETTINGS_BUTTON);
+    TapAndWait("Gear");
+    for (int tap = 0; tap < Hidden::CLICKS_TO_OPEN_DEBUG_PANEL; ++tap) {
+        Tap("Version");
+    }
+    RunSeconds(Hidden::DEBUG_PANEL_OPEN_WAITING_PERIOD);
+
+    Tap("DebugConsole/Input");
+    device.Send(engine::TextEvent{"help"});
+    TapAndWait("DebugConsole/Run");
+    EXPECT_THAT(TextOf("Log"), HasSubstr("list of all debug commands"));
+    EXPECT_THAT(TextOf("Log"), HasSubstr("gameitem"));
+
+    Tap("Screenshot");
+    EXPECT_FALSE(Find("Gear") || Find("Settings"));
+    EXPECT_EQ(Find("DebugConsole")->GetComponent<engine::CanvasGroup>()->Alpha, 0);
+    RunSeconds(1.1F);
+    EXPECT_THAT(TextOf("Log"), testing::ContainsRegex("Screenshot-[0-9-]+x[0-9]+\\.png"));
+    TapAndWait("DebugConsole/Hide");
+    TapAndWait("Settings/Close");
+    EXPECT_TRUE(CanTap("Gear"));
+}
+
+TEST_F(SharedScreens, EveryStoryFitsAndCompletesOnceWhetherReadOrSkipped) {
+    StartStage(R"([{"name": "Story", "template": "screens/Story"}])");
+    const auto screen = Root().GetUIElement<StoryScreenController>();
+    for (const StorySO* story : engine::Engine::Current().Data.All<StorySO>()) {
+        int completions = 0;
+        screen->ShowStory(*story, [&] { ++completions; });
+        for (const StoryStep* step : story->Steps) {
+            WaitUntilIdle();
+            TapAt({10, 10});
+            EXPECT_EQ(TextOf("Line"), Translate(step->Text));
+            EXPECT_EQ(TextOf("Plate"), Translate(step->Actor->Name));
+            ExpectTextsFit();
+            Tap("Next");
+        }
+        screen->ShowNextStep(); // A second tap, while it shrinks.
+        WaitUntilIdle();
+        EXPECT_EQ(completions, 1);
+
+        screen->ShowStory(*story, [&] { ++completions; });
+        TapAndWait("Skip");
+        EXPECT_EQ(completions, 2);
+        EXPECT_FALSE(Find("Story/Overlay"));
+    }
+}
+
+TEST_F(SharedScreens, AHintOpensTowardsTheMiddleWhileItsButtonIsHeld) {
+    StartStage(R"([
+        {"name": "High", "template": "ui/Counter",
+         "components": {"RectTransform": {"anchor": "top-right"}, "QuickHintButtonController": {}}},
+        {"name": "Low", "template": "ui/Counter",
+         "components": {"RectTransform": {"anchor": "bottom-left"}, "QuickHintButtonController": {}}},
+        {"name": "Hint", "template": "ui/HintPanel"}])");
+    for (const std::string name : {"High", "Low"}) {
+        Find(name)->GetComponent<QuickHintButtonController>()->Init(*Asset<GameItemSO>("Gold").ToUIItemData(),
+                                                                    Root().GetUIElement<QuickHintPanelController>());
+        const engine::Vec2 point = PointOf(name);
+        TapAt(point);
+        RunSeconds(1);
+        EXPECT_FALSE(Find("Bubble"));
+
+        Touch(Phase::DOWN, point);
+        RunSeconds(1);
+        EXPECT_EQ(TextOf("Bubble/Title"), "Gold");
+        EXPECT_EQ(PointOf("Bubble").y < point.y, name == "High");
+        EXPECT_NEAR(PointOf("Arrow").x, point.x, 1);
+
+        Touch(Phase::MOVE, device.screen.size / 2.0F);
+        RunSeconds(0.3F);
+        EXPECT_FALSE(Find("Bubble") || Find("Arrow"));
+        Touch(Phase::UP, device.screen.size / 2.0F);
+    }
+}
+
+TEST_F(SharedScreens, AConditionalButtonSoundsAsItAnswers) {
+    StartStage(R"([{"name": "Pay", "template": "ui/ConditionalButton"}])");
+    const auto button = FindComponent<ConditionalActionButtonController>();
+    int coins = 1;
+    int refusals = 0;
+    const auto pay = [&] {
+        --coins;
+        button->CheckCondition();
+    };
+    button->Init(
+        pay, [&] { ++refusals; }, [&] { return coins > 0; });
+
+    device.audio.played.clear();
+    TapAndWait("Pay");
+    EXPECT_THAT(device.audio.played, ElementsAre(testing::ContainsRegex("button_[0-9]")));
+    TapAndWait("Pay");
+    EXPECT_THAT(device.audio.played.back(), HasSubstr("button_refused"));
+    EXPECT_EQ(coins, 0);
+    EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(SharedScreens, EachPassShowsItsOwnElementsAndALookupPrefersADirectOne) {
+    StartStage(R"([
+        {"name": "Group", "components": {"BaseUIElementController": {"innerUIElements": {"autoFindItems": true}}},
+         "children": [{"name": "Nested", "components": {"BaseUIItemController": {"showMode": "ON_CAMERA_READY"}}}]},
+        {"name": "Direct", "components": {"BaseUIItemController": {"showMode": "ON_INIT"}}},
+        {"children": [{"name": "Unreached", "components": {"BaseUIElementController": {"showMode": "ON_INIT"}}}]}])");
+    EXPECT_TRUE(Find("Direct") && !Find("Nested"));
+    Root().OnFirstCameraReady();
+    RunFrames();
+    EXPECT_TRUE(Find("Nested") && !Find("Unreached"));
+    EXPECT_EQ(Root().GetUIElement<BaseUIItemController>()->Name(), "Direct");
+    EXPECT_FALSE(Root().GetUIElement<StoryScreenController>());
+}
+
+TEST_F(SharedScreens, ATimedPanelCountsFromWhenItIsShown) {
+    StartStage(R"([{"name": "Panel", "active": false, "components": {"TimedRevealingPanelController":
+            {"time": 3, "timerPanel": "Count", "timerText": "Count", "contentPanel": "Prize"}},
+        "children": [{"name": "Count", "components": {"RectTransform": {}, "Text": {}}},
+                     {"name": "Prize", "active": false}]}])");
+    const auto panel = Root().GetUIElement<TimedRevealingPanelController>();
+    panel->StartTimer();
+    RunSeconds(5);
+    panel->SwitchVisibility(true);
+    RunSeconds(0.5F);
+    for (const char* count : {"3", "2", "1"}) {
+        EXPECT_EQ(TextOf("Count"), count);
+        EXPECT_FALSE(panel->Revealed());
+        RunSeconds(1);
+    }
+    EXPECT_TRUE(panel->Revealed() && Find("Prize") && !Find("Count"));
+}
+
+} // namespace
+
+} // namespace tarnwick::vyk
