@@ -1,12 +1,11 @@
 #include "app/Game.h"
 
-#include "app/GameTypes.h"
-
 #include <fmt/format.h>
 
 namespace tarnwick::vyk {
 
-Game::Game(engine::Device& device, const LaunchOptions& options) : engine(device, GameTypes()) {
+Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types types)
+    : engine(device, std::move(types)) {
     LoadGameData();
     engine.System<LaunchOptions>() = options;
     engine.Scenes.LoadNow(ApplicationController::APPLICATION_SCENE);

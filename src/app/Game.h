@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameTypes.h"
 #include "engine/Engine.h"
 #include "shell/application/ApplicationController.h"
 
@@ -9,7 +10,7 @@ namespace tarnwick::vyk {
 class Game {
 public:
     /// Loads the data and the boot scene. Broken data throws a DataError, a line a fault, and leaves the save alone.
-    explicit Game(engine::Device& device, const LaunchOptions& options = {});
+    explicit Game(engine::Device& device, const LaunchOptions& options = {}, engine::Types types = GameTypes());
 
     /// False once the game has quit, and saved.
     bool RunFrame() { return engine.RunFrame(); }

@@ -41,7 +41,7 @@ GameDriver::GameDriver() {
 GameDriver::~GameDriver() = default;
 
 void GameDriver::Launch() {
-    game = std::make_unique<vyk::Game>(device);
+    game = std::make_unique<vyk::Game>(device, vyk::LaunchOptions(), types);
     if (store->catalog.empty()) {
         StockWithShopProducts(*store);
     }

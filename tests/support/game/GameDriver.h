@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameTypes.h"
 #include "engine/Engine.h"
 #include "shell/application/ApplicationController.h"
 #include "support/FakeAdMediationSdk.h"
@@ -115,6 +116,8 @@ public:
     }
 
     FakeDevice device;
+    /// A test may add components of its own before a launch.
+    engine::Types types = vyk::GameTypes();
     const std::shared_ptr<FakeAdMediationSdk> ads = std::make_shared<FakeAdMediationSdk>();
     const std::shared_ptr<FakeAnalyticsSdk> analytics = std::make_shared<FakeAnalyticsSdk>();
     /// It sells every store product of the shop for $1.99, unless its catalogue is filled before the first launch.

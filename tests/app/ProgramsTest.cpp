@@ -1,0 +1,91 @@
+#include "framework/util/TextFile.h"
+#include "support/TemporaryFolder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace tarnwick::vyk {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the real programs, which are built beside this one, in a folder of their own.
+class Programs : public testing::Test {
+protected:
+    /// Whether the command succeeded; what it printed is left in `output`.
+    bool Run(const std::string& command) {
+        const std::string line =
+            fmt::format("cd '{}' && '{}'/{} >output 2>&1", folder.Path().string(), bin.string(), command);
+        const int status = std::system(line.c_str());
+        output = Read("output");
+        EXPECT_LE(WEXITSTATUS(status), 127) << command << " crashed";
+        return status == 0;
+    }
+
+    std::string Read(const std::string& file) const { return code::ReadTextFile(folder.Path() / file); }
+
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+    test::TemporaryFolder folder;
+    std::string output;
+};
+
+TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
+    for (const std::string command : {"", "-tool", "-tool validate", "-tool raid", "-tool i18n", "-tool profile"}) {
+        EXPECT_TRUE(Run("quorvale" + command + " --help")) << command;
+        EXPECT_THAT(output, HasSubstr("Usage"));
+    }
+    const std::vector<std::pair<std::string, std::string>> refusals{
+        {"quorvale --window 540", "--window"},
+        {"quorvale --window 0x0", "--window"},
+        {"quorvale-tool", "subcommand"},
+        {"quorvale-tool raid Gold 1", "Gold"},
+        {"quorvale-tool raid BeachRaids 2 1", "LAST"},
+        {"quorvale-tool raid --extra absent.json BeachRaids 1", "absent.json"},
+        {"quorvale-tool i18n import xx --dir .", "xx_locale_data.csv"},
+        {"quorvale-tool profile Nobody --data-dir .", "Nobody"}};
+    for (const auto& [command, reason] : refusals) {
+        EXPECT_FALSE(Run(command)) << command;
+        EXPECT_THAT(output, HasSubstr(reason));
+    }
+}
+
+TEST_F(Programs, RaidPrintsALineASeedAlsoForDrafts) {
+    ASSERT_TRUE(Run("quorvale-tool raid BeachRaids 3 4")) << output;
+    const auto second = nlohmann::json::parse(output.substr(output.find('\n')));
+    EXPECT_EQ(second["seed"], 4);
+    EXPECT_EQ(second["pathWins"], true);
+    const auto& tower = second["towers"][0];
+    EXPECT_EQ(tower["path"].size(), tower["width"].get<std::size_t>() * tower["height"].get<std::size_t>());
+
+    const auto beach = nlohmann::json::parse(code::ReadTextFile(bin / "assets/data/areas/beach.json"));
+    code::WriteTextFile(folder.Path() / "draft.json", nlohmann::json{{"Draft", beach["BeachRaids"]}}.dump());
+    ASSERT_TRUE(Run("quorvale-tool raid --extra draft.json Draft 4")) << output;
+    EXPECT_EQ(nlohmann::json::parse(output), second);
+}
+
+TEST_F(Programs, I18nTakesALocaleOutAndBackIn) {
+    const std::string file = "en_locale_data.json";
+    fs::copy_file(bin / "assets/i18n" / file, folder.Path() / file);
+    const auto original = nlohmann::json::parse(Read(file));
+    ASSERT_TRUE(Run("quorvale-tool i18n export en --dir .")) << output;
+    fs::remove(folder.Path() / file);
+    ASSERT_TRUE(Run("quorvale-tool i18n import en --dir .")) << output;
+    EXPECT_EQ(nlohmann::json::parse(Read(file)), original);
+    ASSERT_TRUE(Run("quorvale-tool i18n text en --dir .")) << output;
+    EXPECT_THAT(Read("en_text_data.txt"), HasSubstr("Archer"));
+}
+
+TEST_F(Programs, ProfileWritesTheSave) {
+    ASSERT_TRUE(Run("quorvale-tool profile DebugProfile --data-dir game")) << output;
+    EXPECT_TRUE(Run("quorvale-tool profile StartingProfile --keep-map --data-dir game")) << output;
+    const std::vector<fs::directory_entry> files(fs::directory_iterator(folder.Path() / "game"), {});
+    ASSERT_EQ(files.size(), 1U);
+    EXPECT_THAT(files[0].path().filename().string(), testing::StartsWith("save"));
+}
+
+} // namespace
+
+} // namespace tarnwick::vyk
