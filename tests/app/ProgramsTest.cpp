@@ -44,7 +44,7 @@ TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
         {"quorvale-tool raid Gold 1", "Gold"},
         {"quorvale-tool raid BeachRaids 2 1", "LAST"},
         {"quorvale-tool raid --extra absent.json BeachRaids 1", "absent.json"},
-        {"quorvale-tool i18n import xx --dir .", "xx_locale_data.csv"},
+        {"quorvale-tool i18n import de --dir .", "de_locale_data.csv"},
         {"quorvale-tool profile Nobody --data-dir .", "Nobody"}};
     for (const auto& [command, reason] : refusals) {
         EXPECT_FALSE(Run(command)) << command;

@@ -4,7 +4,10 @@
 #include "framework/log/Log.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/PlayerContext.h"
+#include "rules/context/RaidGenerationContext.h"
+#include "rules/generation/RaidLab.h"
 #include "rules/player/PlayerProfileService.h"
+#include "rules/raid/RaidService.h"
 #include "shell/config/ApplicationSettingsSO.h"
 #include "support/game/GameTest.h"
 
@@ -88,6 +91,23 @@ TEST_F(DebugCommands, OutsideARaidOnlyTheMapTutorialCanBePassed) {
     Command("player passtutorial worldmap");
     WaitForScene("WorldMap");
     EXPECT_EQ(Amount("WorldMapTutorialPassed"), 1);
+}
+
+TEST_F(DebugCommands, InTheTutorialRaidEitherOrBothTutorialsCanBePassed) {
+    device.extraAssets["scenes/RaidTutorial.json"] = "{}";
+    for (const auto& [which, scene] : {std::pair("raid", "WorldMapTutorial"), std::pair("all", "WorldMap")}) {
+        Command("player reset");
+        RunFrames();
+        Start();
+        const auto& area = *Service<GameContext>().RaidGenerationContext->RaidWorldMapArea;
+        Service<RaidService>().InitRaid(BuildRaid(App().AppLocator(), *area.AreaType, 0));
+
+        Command(fmt::format("player passtutorial {}", which));
+        WaitForScene(scene);
+        Kill();
+        Start();
+        EXPECT_EQ(App().CurrentScene(), scene);
+    }
 }
 
 TEST_F(DebugCommands, SetLocaleSwitchesTheTextsButNotTheSavedLocale) {
