@@ -1,7 +1,10 @@
 #include "ScreensTest.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ads/BaseAdService.h"
 #include "framework/debug/HiddenDebugButtonController.h"
 #include "framework/social/Links.h"
+#include "rules/player/EnergyManagementService.h"
+#include "rules/player/PlayerProfileService.h"
 #include "shell/config/StoryAssets.h"
 #include "shell/ui/conditionalbutton/ConditionalActionButtonController.h"
 #include "shell/ui/quickhint/QuickHintButtonController.h"
@@ -55,6 +58,48 @@ TEST_F(SharedScreens, TheCurtainTakesAllTouchesAndAlwaysReportsBackInOrder) {
     WaitUntilIdle();
     EXPECT_THAT(wasDown, ElementsAre(true, true, false, false, true));
     EXPECT_FALSE(CanTap("Gear"));
+}
+
+TEST_F(SharedScreens, ConsentLeadsToTheTutorialWhoseSettingsAdvertiseNothing) {
+    device.extraAssets["scenes/RaidTutorial.json"] = "{}";
+    Start();
+    EXPECT_EQ(App().CurrentScene(), "RaidTutorial");
+    EXPECT_TRUE(Service<code::BaseAdService>().IsInitialized());
+
+    GlobalUI().ToggleGameLoading(false, {});
+    GlobalUI().ShowGameSettingsPopup();
+    WaitUntilIdle();
+    EXPECT_TRUE(CanTap("Privacy") && !Find("About"));
+}
+
+TEST_F(SharedScreens, TheGameGoesOnOnceAFailedInterstitialsMessageIsClosed) {
+    device.extraAssets["scenes/RaidTutorial.json"] = "{}";
+    ads->shows = test::FakeAdMediationSdk::Outcome::FAIL;
+    Start();
+    device.ShiftUtc(core::TimeSpan::From(0, 1, 0, 0));
+    int continuations = 0;
+    const auto goOn = [&] { ++continuations; };
+    Service<code::BaseAdService>().ShowVideoAd(code::AdType::INTERSTITIAL, goOn, goOn);
+    WaitFor("Message");
+    EXPECT_EQ(continuations, 0);
+
+    TapAndWait("MessagePopup/Ok"); // The loading curtain is still down, and must not cover it.
+    EXPECT_EQ(continuations, 1);
+    EXPECT_FALSE(Find("AdsCurtain/Curtain"));
+}
+
+TEST_F(SharedScreens, TheEnergyTimerShowsOnlyWhileEnergyIsComingBack) {
+    StartStage(R"([{"name": "Refill", "template": "ui/EnergyTimer"}])");
+    EXPECT_FALSE(Find("Refill"));
+    auto& profile = Service<PlayerProfileService>();
+    profile.WithdrawResources({{&Asset<GameItemSO>("Energy"), 1}});
+    const auto period = core::TimeSpan::From(0, 0, 3, 4);
+    profile.StartOrUpdateEnergyRestoreTimer(period, period);
+    EXPECT_EQ(TextOf("Refill"), "03:05");
+    RunSeconds(10);
+    EXPECT_THAT(TextOf("Refill"), testing::StartsWith("02:5"));
+    Service<EnergyManagementService>().RestoreMaxEnergy();
+    EXPECT_FALSE(Find("Refill"));
 }
 
 TEST_F(SharedScreens, SettingsAreSavedOnClosingAndLinksOpen) {
