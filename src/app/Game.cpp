@@ -1,12 +1,25 @@
 #include "app/Game.h"
 
+#include "shell/config/ConfigTypes.h"
+
 #include <fmt/format.h>
 
 namespace tarnwick::vyk {
 
+namespace {
+
+void ThrowIfAny(const std::vector<std::string>& errors) {
+    if (!errors.empty()) {
+        throw core::DataError(fmt::format("The game's data is broken:\n{}", fmt::join(errors, "\n")));
+    }
+}
+
+} // namespace
+
 Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types types)
     : engine(device, std::move(types)) {
     LoadGameData();
+    ThrowIfAny(CheckStoragesAndPrices(engine.Data));
     engine.System<LaunchOptions>() = options;
     engine.Scenes.LoadNow(ApplicationController::APPLICATION_SCENE);
     if (!ApplicationController::Instance().IsComposed()) {
@@ -15,9 +28,7 @@ Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types t
 }
 
 void LoadGameData(const std::vector<engine::DataCatalog::File>& drafts) {
-    if (const auto errors = engine::Engine::Current().Data.Load(drafts); !errors.empty()) {
-        throw core::DataError(fmt::format("The game's data is broken:\n{}", fmt::join(errors, "\n")));
-    }
+    ThrowIfAny(engine::Engine::Current().Data.Load(drafts));
 }
 
 } // namespace tarnwick::vyk

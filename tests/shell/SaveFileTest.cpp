@@ -185,8 +185,11 @@ TEST_F(SaveFile, BrokenDataNamesItsAssetAndLeavesTheSaveAlone) {
     Quit();
     const std::string saved = code::ReadTextFile(path);
 
-    device.extraAssets["data/broken.json"] = R"({"Trinket": {"type": "GameItemSO", "colour": "red"}})";
-    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<core::DataError>(HasSubstr("Trinket")));
+    // The second reads well, but no storage lists it.
+    for (const std::string field : {R"("colour": "red")", R"("id": 999)"}) {
+        device.extraAssets["data/broken.json"] = R"({"Trinket": {"type": "GameItemSO", )" + field + "}}";
+        EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<core::DataError>(HasSubstr("Trinket")));
+    }
     EXPECT_EQ(code::ReadTextFile(path), saved);
 }
 

@@ -78,7 +78,7 @@ void RegisterConfigTypes(engine::Types& types) {
                PredefinedHPHeroGenerationStrategySO>();
 }
 
-std::vector<std::string> CheckGameData(const engine::DataCatalog& catalog) {
+std::vector<std::string> CheckStoragesAndPrices(const engine::DataCatalog& catalog) {
     std::vector<std::string> problems;
     AssetChecks check(problems);
     for (const auto* settings : catalog.All<ApplicationSettingsSO>()) {
@@ -89,6 +89,12 @@ std::vector<std::string> CheckGameData(const engine::DataCatalog& catalog) {
     for (const auto* items : catalog.All<GameItemServiceSO>()) {
         CheckPricesInGold(check, catalog, items->Gold);
     }
+    return problems;
+}
+
+std::vector<std::string> CheckGameData(const engine::DataCatalog& catalog) {
+    std::vector<std::string> problems = CheckStoragesAndPrices(catalog);
+    AssetChecks check(problems);
     CheckLooks(check, catalog);
 
     // Assets are shared, so one problem can be met more than once.
