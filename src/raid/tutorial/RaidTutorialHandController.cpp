@@ -1,0 +1,122 @@
+#include "raid/tutorial/RaidTutorialHandController.h"
+
+#include "engine/camera/Camera.h"
+#include "raid/tutorial/RaidTutorialPlayerInputController.h"
+#include "rules/actor/ActorType.h"
+#include "rules/actor/HeroModel.h"
+#include "rules/actor/HpOperations.h"
+#include "rules/raid/CurrentRaid.h"
+#include "rules/raid/RaidModel.h"
+#include "rules/section/SectionModel.h"
+
+#include <algorithm>
+
+namespace tarnwick::vyk {
+
+namespace {
+
+enum class Prospect { EMPTY, BEATABLE, TOO_STRONG };
+
+Prospect ProspectOf(const Room& room, const Actor& hero) {
+    Prospect prospect = Prospect::EMPTY;
+    for (const auto& actor : room.Actors) {
+        if (actor->ActorState == ActorState::DEFEATED) {
+            continue;
+        }
+        if (actor->ActorType->Operation->Do(hero, *actor) <= 0) {
+            return Prospect::TOO_STRONG;
+        }
+        prospect = Prospect::BEATABLE;
+    }
+    return prospect;
+}
+
+/// The room to enter next: one that he can win, if possible without a turn; or else an empty one, from which he can
+/// get at the rest of his own floor.
+const Room* BestRoom(const RaidDataContext& raid) {
+    const Room* best = nullptr;
+    int bestMerit = 0;
+    for (const auto& section : raid.Raid->Entity->TowerAt(raid.ActiveTower).Sections) {
+        if (raid.HeroSection && raid.HeroSection->Entity == section) {
+            continue;
+        }
+        for (const auto& room : section->Rooms) {
+            const Prospect prospect = ProspectOf(*room, *raid.Hero->Entity);
+            const int merit = (prospect == Prospect::BEATABLE ? 3 : 1) + (room->Column == raid.ActiveColumn ? 1 : 0);
+            if (prospect != Prospect::TOO_STRONG && merit > bestMerit) {
+                best = room.Get();
+                bestMerit = merit;
+            }
+        }
+    }
+    return best;
+}
+
+engine::Vec2 OnScreen(const engine::SceneObject& object, engine::Vec3 offset) {
+    return engine::Camera::Main()->WorldToScreen(object.ToWorld(offset));
+}
+
+} // namespace
+
+void RaidTutorialHandController::Fields(core::FieldTable& fields) {
+    fields("hint", hint)("patience", patience).Required("input", input).Required("turnButton", turnButton);
+    fields("heroOffset", heroOffset)("roomOffset", roomOffset).Required("tapHand", tapHand);
+    fields.Required("dragTrack", dragTrack).Required("dragHand", dragHand);
+    fields("dragReach", dragReach)("dragPeriod", dragPeriod);
+}
+
+void RaidTutorialHandController::OnLateFrame() {
+    const bool isWaiting = input->IsRaidInPlay() && input->IsInputEnabled();
+    idleSeconds = isWaiting ? idleSeconds + GetEngine().Time.DeltaTime() : 0;
+    const bool isShown = idleSeconds > patience;
+    const auto point = isShown ? TapPoint() : std::nullopt;
+
+    tapHand->SetActive(point.has_value());
+    dragTrack->SetActive(isShown && !point);
+    if (point) {
+        tapHand->SetPosition({*point, 0});
+    } else if (isShown) {
+        Slide(idleSeconds - patience);
+    }
+}
+
+std::optional<engine::Vec2> RaidTutorialHandController::TapPoint() const {
+    switch (hint) {
+    case RaidTutorialHint::NEXT_MOVE:
+        return NextMovePoint();
+    case RaidTutorialHint::HERO:
+        return OnScreen(ObjectOf(Game().RaidUserInputContext->Hero.Value()), heroOffset);
+    case RaidTutorialHint::TURN:
+        return turnButton->Position();
+    case RaidTutorialHint::DRAG:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Vec2> RaidTutorialHandController::NextMovePoint() const {
+    if (!input->HeroFaceTurnedTowardsCamera()) {
+        return std::nullopt;
+    }
+    const auto raid = CurrentRaid(Locator());
+    const Room* room = BestRoom(*raid);
+    if (room != nullptr && room->Column == raid->ActiveColumn) {
+        return FrontRoomPoint(*room->Section);
+    }
+    return turnButton->Position();
+}
+
+engine::Vec2 RaidTutorialHandController::FrontRoomPoint(const Section& section) const {
+    // The views keep the order that the rooms had before any turn.
+    const int width = static_cast<int>(section.Rooms.size());
+    const int index = (CurrentRaid(Locator())->ActiveColumn - section.Turns + width) % width;
+    const auto view = Game().RaidUserInputContext->Raid->CurrentTower()->SectionViews.at(section.Row);
+    return OnScreen(ObjectOf(view->RoomByIndex(index)), roomOffset);
+}
+
+void RaidTutorialHandController::Slide(float seconds) const {
+    const float way = glm::smoothstep(0.1F, 0.9F, glm::fract(seconds / dragPeriod));
+    dragHand->SetLocalPosition({std::lerp(dragReach, -dragReach, way), 0, 0});
+}
+
+} // namespace tarnwick::vyk

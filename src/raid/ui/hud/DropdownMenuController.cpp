@@ -1,0 +1,31 @@
+#include "raid/ui/hud/DropdownMenuController.h"
+
+#include "rules/context/RaidGenerationContext.h"
+#include "rules/raid/CurrentRaid.h"
+#include "rules/worldmap/WorldMapArea.h"
+
+namespace tarnwick::vyk {
+
+void DropdownMenuController::Fields(core::FieldTable& fields) {
+    BaseUIElementController::Fields(fields);
+    fields.Required("dropdownButton", dropdownButton).Required("menu", menu)("restartRaidButton", restartRaidButton);
+}
+
+void DropdownMenuController::OnPlayerInputContextReady(ISceneController& controller) {
+    BaseUIElementController::OnPlayerInputContextReady(controller);
+    dropdownButton->Clicked.Subscribe(this, &DropdownMenuController::ToggleMenu);
+    menu->SetActive(false);
+}
+
+void DropdownMenuController::ToggleMenu() {
+    const auto generation = CurrentRaidGeneration(Locator());
+    if (!generation) {
+        return; // The raid has been quit, and the curtain is on its way.
+    }
+    SwitchObjectAnimated(menu, !menu->IsActiveInHierarchy());
+    if (restartRaidButton) {
+        restartRaidButton->CheckStartRaidCondition(*generation->RaidWorldMapArea);
+    }
+}
+
+} // namespace tarnwick::vyk

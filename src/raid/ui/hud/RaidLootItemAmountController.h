@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/ui/element/BaseUIFXController.h"
+
+namespace tarnwick::engine {
+class Text;
+}
+
+namespace tarnwick::vyk {
+
+class GameItemSO;
+struct GameItem;
+
+/// Counts how much of one item the hero has collected in this raid.
+class RaidLootItemAmountController : public BaseUIElementController {
+public:
+    void Fields(core::FieldTable& fields) override;
+    void OnPlayerInputContextReady(ISceneController& controller) override;
+
+private:
+    void OnHeroGetLoot(const GameItem* item, int amount);
+    core::Task<> CountUpRoutine(int from, int to);
+
+    const GameItemSO* lootType = nullptr;
+    core::Handle<engine::Text> text;
+    core::Handle<BaseUIFXController> lootFX;
+    /// The seconds from the particles' start to the count's.
+    float lootFXDuration = 0;
+    int totalLootAmount = 0;
+    /// A replay of the tutorial pays nothing, so nothing is counted there.
+    bool isHidden = false;
+};
+
+} // namespace tarnwick::vyk
