@@ -67,7 +67,7 @@ void RaidTutorialHandController::Fields(core::FieldTable& fields) {
 
 void RaidTutorialHandController::OnLateFrame() {
     const bool isWaiting = input->IsRaidInPlay() && input->IsInputEnabled();
-    idleSeconds = isWaiting ? idleSeconds + GetEngine().Time.DeltaTime() : 0;
+    idleSeconds = isWaiting ? idleSeconds + GetEngine().Time.DeltaTime : 0;
     const bool isShown = idleSeconds > patience;
     const auto point = isShown ? TapPoint() : std::nullopt;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "shell/controller/BaseController.h"
 
 #include <optional>

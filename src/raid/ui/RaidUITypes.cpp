@@ -16,9 +16,9 @@ namespace tarnwick::vyk {
 
 void RegisterRaidUITypes(engine::Types& types) {
     types.components.Add<RaidUIController, RaidUIElementsContainer>();
-    types.components.Add<GetExtraRaidLootButtonController, RaidInfoButtonController,
-                         ResetActiveRaidTowerButtonController, ReturnToWorldMapButtonController,
-                         StartNextRaidButtonController, RestartRaidButtonController>();
+    types.components
+        .Add<GetExtraRaidLootButtonController, RaidInfoButtonController, ResetActiveRaidTowerButtonController,
+             ReturnToWorldMapButtonController, StartNextRaidButtonController, RestartRaidButtonController>();
     types.components.Add<DropdownMenuController, RaidLootItemAmountController, RaidProgressPanelController,
                          RaidProgressPanelItemController, RaidSectionTurnPanelController>();
     types.components.Add<RaidFailScreenController, RaidInfoScreenController, RaidInfoScreenItemController,

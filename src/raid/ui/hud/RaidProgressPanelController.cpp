@@ -65,8 +65,8 @@ void RaidProgressPanelController::OnHeroMoveToTower(const core::Handle<TowerMode
 
 void RaidProgressPanelController::OnTowerCompleted() {
     if (towerCompletedFX) {
-        Sequencer().EnqueueAnimation(code::ScriptAnimationProvider([this] { towerCompletedFX->Effects.Play(); }, 0, this,
-                                                                   "UI VFX tower completed"));
+        Sequencer().EnqueueAnimation(code::ScriptAnimationProvider([this] { towerCompletedFX->Effects.Play(); }, 0,
+                                                                   this, "UI VFX tower completed"));
     }
 }
 

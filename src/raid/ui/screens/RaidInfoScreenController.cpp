@@ -1,5 +1,6 @@
 #include "raid/ui/screens/RaidInfoScreenController.h"
 
+#include "engine/ui/RectTransform.h"
 #include "rules/actor/ActorType.h"
 #include "rules/context/RaidDataContext.h"
 #include "rules/raid/CurrentRaid.h"
@@ -30,6 +31,11 @@ std::vector<const ActorType*> SortedActorTypesIn(const Tower& tower) {
 
 } // namespace
 
+void RaidInfoScreenController::Fields(core::FieldTable& fields) {
+    BaseUIItemsScreenWithBgOverlayController::Fields(fields);
+    fields.Required("scrollList", scrollList);
+}
+
 void RaidInfoScreenController::OnPlayerInputContextReady(ISceneController& controller) {
     BaseUIItemsScreenWithBgOverlayController::OnPlayerInputContextReady(controller);
     const auto context = CurrentRaid(Locator());
@@ -44,6 +50,8 @@ void RaidInfoScreenController::ShowActorsOf(const Tower& tower) const {
         rows.push_back(type->ToUIItemData());
     }
     itemsPanel->InitItems(rows);
+    const float height = itemsPanel->Object().GetComponent<engine::RectTransform>()->LocalRect().Size().y;
+    scrollList->SetSizeDelta({scrollList->SizeDelta().x, height});
 }
 
 } // namespace tarnwick::vyk

@@ -67,7 +67,7 @@ void RaidWinScreenController::OnGetExtraLoot() const {
 
 void RaidWinScreenController::ShowRaidLoot() const {
     const ItemCollection& loot = CurrentRaid(Locator())->Loot;
-    if (!loot.Empty()) {
+    if (!loot.IsEmpty()) {
         raidLootPanel->InitItems(GameItemService::GetUIItemDataFromGameItems(loot));
     }
 }
