@@ -1,12 +1,9 @@
 #include "raid/RaidTypes.h"
 
 #include "engine/Types.h"
-#include "raid/ui/RaidUITypes.h"
 
 namespace tarnwick::vyk {
 
-void RegisterRaidTypes(engine::Types& types) {
-    RegisterRaidUITypes(types);
-}
+void RegisterRaidTypes(engine::Types& /*types*/) {}
 
 } // namespace tarnwick::vyk
