@@ -1,0 +1,62 @@
+#include "raid/tower/RoomView.h"
+
+#include "engine/tween/Tweens.h"
+#include "rules/raid/ElementAt.h"
+#include "shell/application/ApplicationController.h"
+#include "shell/config/ApplicationSettingsSO.h"
+
+namespace tarnwick::vyk {
+
+void RoomView::Fields(core::FieldTable& fields) {
+    fields.Required("heroPosition", heroPosition)("actorPositions", actorPositions)("furniture", furniture);
+    fields.Required("indexInTowerPathText", indexInTowerPathText).Required("light", light).Required("redLight", redLight);
+}
+
+void RoomView::Init(code::SimpleLocator& locator, int indexInTowerPath) {
+    BaseView::Init(locator);
+    indexInTowerPathText->SetText(std::to_string(indexInTowerPath));
+    if (ApplicationController::Instance().AppSettings().showRoomIndexes) {
+        indexInTowerPathText->Object().SetActive(true);
+    }
+}
+
+void RoomView::Furnish(int row) const {
+    for (int set = 0; set < std::ssize(furniture); ++set) {
+        ElementAt(furniture, set).SetActive(set == row % std::ssize(furniture));
+    }
+}
+
+engine::Vec3 RoomView::GetActorPositionByIndex(int index) const {
+    return ElementAt(actorPositions, index).LocalPosition();
+}
+
+void RoomView::OnHeroEnters() {
+    animationSequencer->EnqueueAnimation(
+        code::ScriptAnimationProvider([this] { TurnLightOn(); }, 0, this, "room turns light on"));
+}
+
+void RoomView::OnHeroLeft() {
+    animationSequencer->EnqueueAnimation(
+        code::ScriptAnimationProvider([this] { TurnLightOff(); }, 0, this, "room turns light off"));
+}
+
+void RoomView::OnShowBlock() {
+    const auto hide = [this] { redLight->SetActive(false); };
+    code::ScriptAnimationProvider([this] { TurnRedLightOn(); }, 1, this, "room shows block", hide).Play();
+}
+
+void RoomView::TurnLightOn() const {
+    light->SetActive(true);
+}
+
+void RoomView::TurnRedLightOn() const {
+    redLight->SetLocalScale(engine::Vec3(0));
+    redLight->SetActive(true);
+    engine::tween::Scale(*redLight, 1.0F, 0.25F).SetEase(engine::Ease::OUT_BACK).Play();
+}
+
+void RoomView::TurnLightOff() const {
+    light->SetActive(false);
+}
+
+} // namespace tarnwick::vyk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "rules/view/RaidViews.h"
+#include "shell/view/BaseView.h"
+
+namespace tarnwick::vyk {
+
+/// A room, with the places where the hero and the actors stand. Its light marks the hero's floor.
+class RoomView : public BaseView, public IRoomView {
+public:
+    void Fields(core::FieldTable& fields) override;
+
+    using BaseView::Init;
+    void Init(code::SimpleLocator& locator, int indexInTowerPath) override;
+    void OnHeroEnters() override;
+    void OnHeroLeft() override;
+    void OnShowBlock() override;
+
+    /// Shows one of the sets of furniture, so that neighbouring floors differ.
+    void Furnish(int row) const;
+    /// These are in the room's own space.
+    engine::Vec3 GetActorPositionByIndex(int index) const;
+    engine::Vec3 GetHeroPosition() const { return heroPosition->LocalPosition(); }
+
+private:
+    void TurnLightOn() const;
+    void TurnRedLightOn() const;
+    void TurnLightOff() const;
+
+    core::Handle<engine::Text> indexInTowerPathText;
+    core::Handle<engine::SceneObject> heroPosition;
+    std::vector<core::Handle<engine::SceneObject>> actorPositions;
+    std::vector<core::Handle<engine::SceneObject>> furniture;
+    /// Shared by the rooms of a floor.
+    core::Handle<engine::SceneObject> light;
+    /// What shows that the hero cannot get here.
+    core::Handle<engine::SceneObject> redLight;
+};
+
+} // namespace tarnwick::vyk
