@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "framework/Framework.h"
+#include "raid/RaidTypes.h"
 #include "shell/ShellTypes.h"
 
 namespace tarnwick::vyk {
@@ -9,6 +10,7 @@ engine::Types GameTypes() {
     engine::Types types;
     code::RegisterFrameworkTypes(types);
     RegisterShellTypes(types);
+    RegisterRaidTypes(types);
     return types;
 }
 

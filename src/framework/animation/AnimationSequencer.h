@@ -21,6 +21,9 @@ public:
         EnqueueAnimation(std::make_shared<Item>(std::move(item)));
     }
 
+    /// Forgets the items that are waiting; the one that is playing goes on to its end.
+    void DiscardQueuedAnimations() { animations.clear(); }
+
     bool NoMoreAnimations() const { return animations.empty() && !currentAnimation; }
 
     /// For diagnosis: "name, 0.5sec" or "none", and the length of the queue.

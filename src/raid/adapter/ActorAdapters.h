@@ -9,7 +9,8 @@ namespace tarnwick::vyk {
 /// Joins an actor of a room to its figure.
 class ActorAdapter : public BaseAdapter<IActorView, ActorModel> {
 public:
-    ActorAdapter(core::Handle<ActorModel> model, code::SimpleLocator& locator) : BaseAdapter(std::move(model), locator) {}
+    ActorAdapter(core::Handle<ActorModel> model, code::SimpleLocator& locator)
+        : BaseAdapter(std::move(model), locator) {}
 
 private:
     core::Task<> InitView() override;

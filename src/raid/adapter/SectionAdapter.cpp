@@ -18,7 +18,8 @@ core::Task<> SectionAdapter::InitView() {
     for (const auto& room : Model->Entity->Rooms) {
         const auto roomView = View->RoomByIndex(static_cast<int>(roomAdapters.size()));
         roomView.Cast<RoomView>()->Furnish(Model->Entity->Row);
-        RoomAdapter& adapter = roomAdapters.emplace_back(roomView, Locator->Get<RoomService>()->ModelOf(*room), *Locator);
+        RoomAdapter& adapter =
+            roomAdapters.emplace_back(roomView, Locator->Get<RoomService>()->ModelOf(*room), *Locator);
         auto build = adapter.Init(&ViewObject(), engine::Vec3(0));
         co_await build;
     }

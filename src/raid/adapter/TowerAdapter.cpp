@@ -14,7 +14,8 @@ core::Task<> TowerAdapter::InitView() {
 
     engine::Vec3 sectionPosition = view->SectionInitialPosition();
     for (const auto& section : tower->Sections) {
-        SectionAdapter& adapter = sectionAdapters.emplace_back(Locator->Get<SectionService>()->ModelOf(*section), *Locator);
+        SectionAdapter& adapter =
+            sectionAdapters.emplace_back(Locator->Get<SectionService>()->ModelOf(*section), *Locator);
         auto build = adapter.Init(view->SectionsRoot(), sectionPosition);
         co_await build;
         view->SectionViews.push_back(adapter.View);

@@ -8,7 +8,8 @@ namespace tarnwick::vyk {
 /// Joins a tower to its view, and stacks its floors.
 class TowerAdapter : public BaseAdapter<ITowerView, TowerModel> {
 public:
-    TowerAdapter(core::Handle<TowerModel> model, code::SimpleLocator& locator) : BaseAdapter(std::move(model), locator) {}
+    TowerAdapter(core::Handle<TowerModel> model, code::SimpleLocator& locator)
+        : BaseAdapter(std::move(model), locator) {}
 
 private:
     core::Task<> InitView() override;

@@ -36,7 +36,8 @@ void ActorAnimationController::PlayAnimation(ActorAnimationState state, Animatio
     };
     const float duration = request.zeroDuration ? INSTANT : GetDurationByState(state);
     const auto name = fmt::format("actor plays {} animation", core::EnumName(state));
-    PlayOrEnqueue(std::make_shared<code::ScriptAnimationProvider>(start, duration, this, name, finish), request.immediate);
+    PlayOrEnqueue(std::make_shared<code::ScriptAnimationProvider>(start, duration, this, name, finish),
+                  request.immediate);
 }
 
 void ActorAnimationController::PlayDefaultAnimation(ActorAnimationState state, const AnimationRequest& request) {

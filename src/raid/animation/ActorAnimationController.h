@@ -29,8 +29,12 @@ public:
     void PlayIdle();
     void PlayAttack(AnimationRequest request) { PlayAnimation(ActorAnimationState::Attack, std::move(request)); }
     void PlayAttackImmediately(AnimationRequest request);
-    void PlayTakeDamage(AnimationRequest request) { PlayAnimation(ActorAnimationState::TakeDamage, std::move(request)); }
-    virtual void PlayDefeat(AnimationRequest request) { PlayAnimation(ActorAnimationState::Defeat, std::move(request)); }
+    void PlayTakeDamage(AnimationRequest request) {
+        PlayAnimation(ActorAnimationState::TakeDamage, std::move(request));
+    }
+    virtual void PlayDefeat(AnimationRequest request) {
+        PlayAnimation(ActorAnimationState::Defeat, std::move(request));
+    }
     virtual void PlayReset(AnimationRequest request) { PlayAnimation(ActorAnimationState::Reset, std::move(request)); }
     void PlayAnimation(ActorAnimationState state, AnimationRequest request);
 

@@ -9,7 +9,18 @@ namespace tarnwick::vyk {
 
 /// What a figure can be doing. The names are those of its model's clips.
 // NOLINTBEGIN(readability-identifier-naming)
-enum class ActorAnimationState { Idle, Attack, TakeDamage, Defeat, Victory, Pickup, TowerComplete, Reset, MoveIn, MoveOut };
+enum class ActorAnimationState {
+    Idle,
+    Attack,
+    TakeDamage,
+    Defeat,
+    Victory,
+    Pickup,
+    TowerComplete,
+    Reset,
+    MoveIn,
+    MoveOut
+};
 // NOLINTEND(readability-identifier-naming)
 
 template <class T> using ByState = std::vector<code::Pair<ActorAnimationState, T>>;

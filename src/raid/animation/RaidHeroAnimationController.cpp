@@ -21,8 +21,9 @@ void RaidHeroAnimationController::PlayMoveAnimation(ActorAnimationState state, e
         RunActions(animationFinishActions, state);
         code::CallIfSet(onFinish);
     };
-    animationSequencer->EnqueueAnimation(code::TweenAnimationProvider(
-        engine::tween::Scale(hero, scale, DURATION), fmt::format("hero moves {}", core::EnumName(state)), start, finish));
+    animationSequencer->EnqueueAnimation(
+        code::TweenAnimationProvider(engine::tween::Scale(hero, scale, DURATION),
+                                     fmt::format("hero moves {}", core::EnumName(state)), start, finish));
 }
 
 } // namespace tarnwick::vyk

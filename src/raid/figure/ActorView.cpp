@@ -72,7 +72,8 @@ void ActorView::OnShowBlock() {
         blockActions();
     };
     const auto hide = [this] { blockMarker->SetActive(false); };
-    animationSequencer->EnqueueAnimation(code::TweenAnimationProvider(swell, Name() + " shows block marker", show, hide));
+    animationSequencer->EnqueueAnimation(
+        code::TweenAnimationProvider(swell, Name() + " shows block marker", show, hide));
 }
 
 // A tower's actors come back together, and only one whose defeat is still to be shown waits for its turn.
@@ -120,8 +121,8 @@ ActorView::Animation ActorView::GetDefaultDefeatAnimation() {
 }
 
 ActorView::Animation ActorView::GetDefaultResetAnimation() {
-    return std::make_shared<code::TweenAnimationProvider>(engine::tween::Scale(*mesh, 1.0F, 0.01F),
-                                                          Name() + " actor reset", nullptr, [this] { OnResetFinish(); });
+    return std::make_shared<code::TweenAnimationProvider>(
+        engine::tween::Scale(*mesh, 1.0F, 0.01F), Name() + " actor reset", nullptr, [this] { OnResetFinish(); });
 }
 
 } // namespace tarnwick::vyk

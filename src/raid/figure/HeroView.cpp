@@ -15,7 +15,9 @@ namespace tarnwick::vyk {
 
 void HeroView::Fields(core::FieldTable& fields) {
     ActorView::Fields(fields);
-    fields("resetParticles", resetParticles).Required("hpUIParticles", hpUIParticles).Required("heroCamera", heroCamera);
+    fields("resetParticles", resetParticles)
+        .Required("hpUIParticles", hpUIParticles)
+        .Required("heroCamera", heroCamera);
     fields("reach", reach)("stepSpeed", stepSpeed)("countHoldSeconds", countHoldSeconds);
 }
 

@@ -34,7 +34,8 @@ engine::Vec3 RaidView::GetTowerPosition(int towerIndex) const {
 }
 
 void RaidView::OnContextSet(const core::Handle<RaidPlayerInputContext>& context) {
-    context->Camera.Ready.Subscribe(this, [this](const core::Handle<core::Owner>& /*camera*/) { HideInactiveTowers(); });
+    context->Camera.Ready.Subscribe(this,
+                                    [this](const core::Handle<core::Owner>& /*camera*/) { HideInactiveTowers(); });
     context->Raid.SetValue(this);
 }
 

@@ -9,7 +9,9 @@ namespace tarnwick::vyk {
 
 void RoomView::Fields(core::FieldTable& fields) {
     fields.Required("heroPosition", heroPosition)("actorPositions", actorPositions)("furniture", furniture);
-    fields.Required("indexInTowerPathText", indexInTowerPathText).Required("light", light).Required("redLight", redLight);
+    fields.Required("indexInTowerPathText", indexInTowerPathText)
+        .Required("light", light)
+        .Required("redLight", redLight);
 }
 
 void RoomView::Init(code::SimpleLocator& locator, int indexInTowerPath) {

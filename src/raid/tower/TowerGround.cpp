@@ -1,6 +1,5 @@
 #include "raid/tower/TowerGround.h"
 
-
 namespace tarnwick::vyk {
 
 void TowerGround::Fields(core::FieldTable& fields) {

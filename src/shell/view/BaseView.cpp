@@ -11,7 +11,7 @@ void BaseView::Init(code::SimpleLocator& locator) {
 }
 
 bool BaseView::IsHeroAlive() const {
-    return Locator->Get<RaidService>()->IsCurrentHeroAlive();
+    return gameContext->RaidContext && Locator->Get<RaidService>()->IsCurrentHeroAlive();
 }
 
 void BaseView::OnDestroy() {

@@ -13,7 +13,7 @@ class BaseView : public engine::Component, public virtual IView {
 public:
     void Init(code::SimpleLocator& locator) override;
 
-    /// Only during a raid.
+    /// False once the raid is quit, which may be while its animations still play.
     bool IsHeroAlive() const;
 
     core::Handle<code::SimpleLocator> Locator;
