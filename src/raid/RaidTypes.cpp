@@ -14,6 +14,8 @@
 #include "raid/tower/SectionRoofView.h"
 #include "raid/tower/SectionView.h"
 #include "raid/tower/TowerView.h"
+#include "raid/tutorial/RaidTutorialTypes.h"
+#include "raid/ui/RaidUITypes.h"
 
 namespace tarnwick::vyk {
 
@@ -26,6 +28,8 @@ void RegisterRaidTypes(engine::Types& types) {
     components.Add<ActorAnimationController, EnemyAnimationController, RaidHeroAnimationController>();
     components.Add<ActorAnimationEventsController, ActorAnimationTestController>();
     components.Add<ActorSoundController, RaidHeroSoundController, SectionSoundController>();
+    RegisterRaidUITypes(types);
+    RegisterRaidTutorialTypes(types);
 }
 
 } // namespace tarnwick::vyk
