@@ -102,8 +102,6 @@ template <glm::length_t Length> struct Codec<glm::vec<Length, float>> {
     }
 };
 
-template <> struct Codec<engine::Color> {
-    static void Read(const JsonReader& reader, engine::Color& color);
-};
+template <> struct Codec<engine::Color> { static void Read(const JsonReader& reader, engine::Color& color); };
 
 } // namespace tarnwick::core
