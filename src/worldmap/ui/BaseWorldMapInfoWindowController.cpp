@@ -1,0 +1,43 @@
+#include "worldmap/ui/BaseWorldMapInfoWindowController.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "rules/context/WorldMapPlayerInputContext.h"
+
+namespace tarnwick::vyk {
+
+void BaseWorldMapInfoWindowController::Fields(core::FieldTable& fields) {
+    BaseUIElementController::Fields(fields);
+    fields("cameraFocusOffset", cameraFocusOffset);
+}
+
+void BaseWorldMapInfoWindowController::OnPlayerInputContextReady(ISceneController& controller) {
+    BaseUIElementController::OnPlayerInputContextReady(controller);
+    inputContext = controller.InputContext().Cast<WorldMapPlayerInputContext>();
+}
+
+void BaseWorldMapInfoWindowController::ShowAnimated(engine::Vec3 position) {
+    ChangeVisibility(true);
+    Sequencer().EnqueueAnimation(code::TweenAnimationProvider(ScaleBetween(0, 1), "info screen show", [this, position] {
+        constexpr float OVERLAP = 0.5F;
+        engine::SceneObject& window = *Element();
+        const float height = core::Require(engine::RectTransform::Of(window)).LocalRect().Size().y * window.Parent()->WorldScale().y;
+        window.SetLocalScale(engine::Vec3(0));
+        window.SetPosition(position + engine::UP * (height - OVERLAP));
+        Object().SetActive(true);
+    }));
+    inputContext->Camera->MoveToPosition(position.x + cameraFocusOffset.x, position.y, position.z + cameraFocusOffset.y);
+}
+
+void BaseWorldMapInfoWindowController::HideAnimated() {
+    ChangeVisibility(false);
+    Sequencer().EnqueueAnimation(
+        code::TweenAnimationProvider(ScaleBetween(1, 0), "info screen hide", {}, [this] { Object().SetActive(false); }));
+}
+
+engine::Tween BaseWorldMapInfoWindowController::ScaleBetween(float from, float to) {
+    return engine::tween::Value(this, from, to, VISIBILITY_DURATION,
+                                [this](float scale) { Element()->SetLocalScale(engine::Vec3(scale)); });
+}
+
+} // namespace tarnwick::vyk
