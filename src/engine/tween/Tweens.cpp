@@ -52,11 +52,16 @@ Tween Offset(SceneObject& object, Channel channel, float duration, std::function
     return Shaped(object, channel, duration, std::move(shape)).SetEase(Ease::LINEAR);
 }
 
-Tween Punch(SceneObject& object, Channel channel, Vec3 punch, float duration, int vibrations, float elasticity) {
+/// The share of a punch that is applied after that share of its time.
+float Swing(float share, float duration, int vibrations, float elasticity) {
     const float swings = std::max(2.0F, std::floor(static_cast<float>(vibrations) * duration));
+    const float swing = std::sin(share * swings * PI) * std::min(1.0F, (1 - share) / (1 - 0.5F / swings));
+    return swing < 0 ? swing * elasticity : swing;
+}
+
+Tween Punch(SceneObject& object, Channel channel, Vec3 punch, float duration, int vibrations, float elasticity) {
     const auto shape = [=](Vec3 start, float share) {
-        const float swing = std::sin(share * swings * PI) * std::min(1.0F, (1 - share) / (1 - 0.5F / swings));
-        return start + punch * (swing < 0 ? swing * elasticity : swing);
+        return start + punch * Swing(share, duration, vibrations, elasticity);
     };
     return Shaped(object, channel, duration, shape).SetEase(Ease::LINEAR);
 }
@@ -151,6 +156,15 @@ Tween PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrations
 
 Tween PunchPosition(SceneObject& object, Vec3 punch, float duration, int vibrations, float elasticity) {
     return Punch(object, LOCAL_POSITION, punch, duration, vibrations, elasticity);
+}
+
+Tween PunchRotation(SceneObject& object, Vec3 degrees, float duration, int vibrations, float elasticity) {
+    const auto begin = [=, &object]() -> Tween::Step {
+        return [=, &object, start = object.LocalRotation()](float share) {
+            object.SetLocalRotation(start * FromEuler(degrees * Swing(share, duration, vibrations, elasticity)));
+        };
+    };
+    return Tween(&object, duration, begin).SetEase(Ease::LINEAR);
 }
 
 Tween ShakePosition(SceneObject& object, Vec3 strength, float duration, int vibrations, float randomness) {
