@@ -3,6 +3,7 @@
 #include "framework/Framework.h"
 #include "raid/RaidTypes.h"
 #include "shell/ShellTypes.h"
+#include "worldmap/WorldMapTypes.h"
 
 namespace tarnwick::vyk {
 
@@ -11,6 +12,7 @@ engine::Types GameTypes() {
     code::RegisterFrameworkTypes(types);
     RegisterShellTypes(types);
     RegisterRaidTypes(types);
+    RegisterWorldMapTypes(types);
     return types;
 }
 

@@ -27,7 +27,8 @@ void RegisterWorldMapTypes(engine::Types& types) {
     components.Add<WorldMapView, WorldMapAreaView, TileColliders, WorldMapHeroView>();
     components.Add<WorldMapUIController, WorldMapUIElementsContainer, WorldMapAreaInfoWindowController,
                    WorldMapAreaUIPanelController, WorldMapStoryController>();
-    components.Add<WorldMapGameItemsPanelController, WorldMapGameItemAmountController, WorldMapStartRaidButtonController>();
+    components
+        .Add<WorldMapGameItemsPanelController, WorldMapGameItemAmountController, WorldMapStartRaidButtonController>();
     components.Add<WorldMapHeroTypeSelectorController, HeroTypeView, WorldMapHeroTypeQuickHintButtonController>();
     components.Add<WorldMapTutorialSceneController, WorldMapTutorialPlayerInputController, WorldMapTutorialUIController,
                    WorldMapTutorialScreenController>();

@@ -26,7 +26,8 @@ core::Task<> HeroTypeAdapter::InitView() {
 void HeroTypeAdapter::BindEvents() {
     Bind(View->Select, this, &HeroTypeAdapter::OnSelect);
     Bind(Model->Deselect, View, &IHeroTypeView::OnDeselect);
-    Bind(Locator->Get<PlayerProfileService>()->Player()->GameItemAmountChanged, this, &HeroTypeAdapter::OnPlayerHeroTypeChanged);
+    Bind(Locator->Get<PlayerProfileService>()->Player()->GameItemAmountChanged, this,
+         &HeroTypeAdapter::OnPlayerHeroTypeChanged);
 }
 
 void HeroTypeAdapter::OnSelect() const {

@@ -10,8 +10,8 @@ namespace tarnwick::vyk {
 /// Loads the map's view, gives each area an adapter, and then stands the hero on the current one.
 class WorldMapAdapter : public BaseAdapter<IWorldMapView, WorldMapModel> {
 public:
-    WorldMapAdapter(core::Handle<WorldMapModel> model, core::Handle<WorldMapHeroModel> hero, code::SimpleLocator& locator,
-                    core::Handle<IUIController> sceneUI);
+    WorldMapAdapter(core::Handle<WorldMapModel> model, core::Handle<WorldMapHeroModel> hero,
+                    code::SimpleLocator& locator, core::Handle<IUIController> sceneUI);
 
     /// Null until the areas are built.
     std::unique_ptr<WorldMapHeroAdapter> HeroAdapter;

@@ -8,8 +8,9 @@
 
 namespace tarnwick::vyk {
 
-WorldMapAreaAdapter::WorldMapAreaAdapter(const core::Handle<WorldMapAreaView>& view, core::Handle<WorldMapAreaModel> model,
-                                         code::SimpleLocator& locator, core::Handle<IUIController> sceneUI)
+WorldMapAreaAdapter::WorldMapAreaAdapter(const core::Handle<WorldMapAreaView>& view,
+                                         core::Handle<WorldMapAreaModel> model, code::SimpleLocator& locator,
+                                         core::Handle<IUIController> sceneUI)
     : BaseAdapter(view, std::move(model), locator), uiController(std::move(sceneUI)) {}
 
 void WorldMapAreaAdapter::InitViewTransform(engine::SceneObject& parent, engine::Vec3 /*position*/) {

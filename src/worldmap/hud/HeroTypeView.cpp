@@ -22,7 +22,8 @@ void HeroTypeView::Init(code::SimpleLocator& locator, const GameItem* heroTypeGa
     Show(core::Require(heroTypeGameItem), isHeroTypeSelected, isHeroTypeAvailable);
 }
 
-void HeroTypeView::InitQuickHint(const GameItem* heroTypeGameItem, const core::Handle<QuickHintPanelController>& panel) const {
+void HeroTypeView::InitQuickHint(const GameItem* heroTypeGameItem,
+                                 const core::Handle<QuickHintPanelController>& panel) const {
     quickHintButton->Init(core::Require(heroTypeGameItem), panel, *Locator);
 }
 

@@ -56,7 +56,9 @@ void WorldMapGameItemAmountController::OnPlayerGameItemAmountChanged(const GameI
 engine::Tween WorldMapGameItemAmountController::CountChange(int oldTotal, int newTotal) {
     const int change = newTotal - oldTotal;
     const int firstStep = std::clamp(change, -1, 1);
-    const auto show = [this, firstStep](int counted) { text->SetText(fmt::format("{:+}", counted == 0 ? firstStep : counted)); };
+    const auto show = [this, firstStep](int counted) {
+        text->SetText(fmt::format("{:+}", counted == 0 ? firstStep : counted));
+    };
     return engine::Sequence(this)
         .Append(engine::tween::Scale(Object(), 1.2F, 0.1F))
         .Append(engine::tween::Count(this, 0, change, 1, show))

@@ -10,7 +10,8 @@ void WorldMapHeroTypeQuickHintButtonController::Fields(core::FieldTable& fields)
     SpriteField(fields, "lockedHeroIcon", lockedHeroIcon);
 }
 
-void WorldMapHeroTypeQuickHintButtonController::Init(const GameItem& gameItem, const core::Handle<QuickHintPanelController>& hintPanel,
+void WorldMapHeroTypeQuickHintButtonController::Init(const GameItem& gameItem,
+                                                     const core::Handle<QuickHintPanelController>& hintPanel,
                                                      const code::SimpleLocator& locator) {
     heroTypeGameItem = &gameItem;
     playerProfileService = locator.Get<PlayerProfileService>();

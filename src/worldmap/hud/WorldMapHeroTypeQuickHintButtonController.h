@@ -14,7 +14,8 @@ public:
     void Fields(core::FieldTable& fields) override;
 
     using QuickHintButtonController::Init;
-    void Init(const GameItem& gameItem, const core::Handle<QuickHintPanelController>& hintPanel, const code::SimpleLocator& locator);
+    void Init(const GameItem& gameItem, const core::Handle<QuickHintPanelController>& hintPanel,
+              const code::SimpleLocator& locator);
 
 protected:
     void ShowHintPanel() override;

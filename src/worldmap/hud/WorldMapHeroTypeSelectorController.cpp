@@ -20,8 +20,10 @@ void WorldMapHeroTypeSelectorController::OnPlayerInputContextReady(ISceneControl
 core::Task<> WorldMapHeroTypeSelectorController::InitHeroTypes() {
     const auto heroTypes = Service<HeroTypeService>().GetAllHeroTypes();
     for (const auto& heroType : heroTypes) {
-        const engine::Sprite* background = itemsBackgrounds.empty() ? nullptr : itemsBackgrounds[adapters.size() % itemsBackgrounds.size()];
-        HeroTypeAdapter& adapter = *adapters.emplace_back(std::make_unique<HeroTypeAdapter>(heroType, background, Locator()));
+        const engine::Sprite* background =
+            itemsBackgrounds.empty() ? nullptr : itemsBackgrounds[adapters.size() % itemsBackgrounds.size()];
+        HeroTypeAdapter& adapter =
+            *adapters.emplace_back(std::make_unique<HeroTypeAdapter>(heroType, background, Locator()));
         auto init = adapter.Init(selectorItemsContainer, engine::Vec3(0));
         co_await init;
         adapter.View.Cast<HeroTypeView>()->InitQuickHint(heroType->Entity->GameItem, heroTypeQuickHintPanel);

@@ -15,7 +15,8 @@ void WorldMapStartRaidButtonController::Fields(core::FieldTable& fields) {
 
 void WorldMapStartRaidButtonController::OnPlayerInputContextReady(ISceneController& controller) {
     BaseStartRaidButtonController::OnPlayerInputContextReady(controller);
-    Game().WorldMapUserInputContext->HeroEntersArea.Subscribe(this, &WorldMapStartRaidButtonController::OnHeroEntersArea);
+    Game().WorldMapUserInputContext->HeroEntersArea.Subscribe(this,
+                                                              &WorldMapStartRaidButtonController::OnHeroEntersArea);
     // Filled now as well, or it would stand empty for as long as the farms' panels take to appear.
     const auto area = Game().WorldMapContext->CurrentArea;
     UpdateButtonIcon(*area->Entity);
@@ -42,12 +43,13 @@ void WorldMapStartRaidButtonController::OnHeroEntersArea(const core::Handle<Worl
         UpdateButtonInfo(*area->Entity);
     };
     Sequencer().EnqueueAnimation(code::ScriptAnimationProvider(update, 0, this, "UI update raid button"));
-    Sequencer().EnqueueAnimation(
-        code::TweenAnimationProvider(engine::tween::PunchRotation(Object(), {0, 0, 15}, 1, 10, 1), "UI raid button shake"));
+    Sequencer().EnqueueAnimation(code::TweenAnimationProvider(
+        engine::tween::PunchRotation(Object(), {0, 0, 15}, 1, 10, 1), "UI raid button shake"));
 }
 
 void WorldMapStartRaidButtonController::UpdateButtonIcon(const WorldMapArea& area) const {
-    const bool isCompleted = WorldMapAreaService::IsAreaReachedMaxSeed(area) || WorldMapAreaService::IsAreaTutorial(area);
+    const bool isCompleted =
+        WorldMapAreaService::IsAreaReachedMaxSeed(area) || WorldMapAreaService::IsAreaTutorial(area);
     SwitchVisibility(raidIcon, !isCompleted);
     SwitchVisibility(areaCompletedIcon, isCompleted);
 }

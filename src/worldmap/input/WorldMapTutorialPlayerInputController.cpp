@@ -21,7 +21,8 @@ void WorldMapTutorialPlayerInputController::OnFingerUp(const engine::Finger& fin
     // The tap that leads to a step which opens the map is not itself meant for the map.
     const bool wasMapInputEnabled = mapInputEnabled;
     OnTap();
-    code::Log::log(code::LogPrefix::INPUT, "WorldMapTutorialPlayerInputController.OnFingerUp isMapInputEnabledOnEventStart = {0}",
+    code::Log::log(code::LogPrefix::INPUT,
+                   "WorldMapTutorialPlayerInputController.OnFingerUp isMapInputEnabledOnEventStart = {0}",
                    wasMapInputEnabled ? "True" : "False");
     if (wasMapInputEnabled) {
         WorldMapPlayerInputController::OnFingerUp(finger);

@@ -109,7 +109,8 @@ void WorldMapSceneController::ActOnArea(WorldMapAreaModel& area, AreaAction acti
     const auto before = progress();
     (Service<WorldMapAreaService>().*action)(area);
     if (progress() != before) {
-        Service<code::AnalyticsService>().SendEvent(eventName, code::AnalyticsParameters::NAME, area.Entity->AreaType->Name);
+        Service<code::AnalyticsService>().SendEvent(eventName, code::AnalyticsParameters::NAME,
+                                                    area.Entity->AreaType->Name);
     }
 }
 

@@ -21,18 +21,20 @@ void BaseWorldMapInfoWindowController::ShowAnimated(engine::Vec3 position) {
     Sequencer().EnqueueAnimation(code::TweenAnimationProvider(ScaleBetween(0, 1), "info screen show", [this, position] {
         constexpr float OVERLAP = 0.5F;
         engine::SceneObject& window = *Element();
-        const float height = core::Require(engine::RectTransform::Of(window)).LocalRect().Size().y * window.Parent()->WorldScale().y;
+        const float height =
+            core::Require(engine::RectTransform::Of(window)).LocalRect().Size().y * window.Parent()->WorldScale().y;
         window.SetLocalScale(engine::Vec3(0));
         window.SetPosition(position + engine::UP * (height - OVERLAP));
         Object().SetActive(true);
     }));
-    inputContext->Camera->MoveToPosition(position.x + cameraFocusOffset.x, position.y, position.z + cameraFocusOffset.y);
+    inputContext->Camera->MoveToPosition(position.x + cameraFocusOffset.x, position.y,
+                                         position.z + cameraFocusOffset.y);
 }
 
 void BaseWorldMapInfoWindowController::HideAnimated() {
     ChangeVisibility(false);
-    Sequencer().EnqueueAnimation(
-        code::TweenAnimationProvider(ScaleBetween(1, 0), "info screen hide", {}, [this] { Object().SetActive(false); }));
+    Sequencer().EnqueueAnimation(code::TweenAnimationProvider(ScaleBetween(1, 0), "info screen hide", {},
+                                                              [this] { Object().SetActive(false); }));
 }
 
 engine::Tween BaseWorldMapInfoWindowController::ScaleBetween(float from, float to) {

@@ -44,7 +44,8 @@ void WorldMapAreaInfoWindowController::OnPlayerInputContextReady(ISceneControlle
                      &IWorldMapSceneController::ConquerArea, ShopLayout::CONQUER_POINTS);
     InitActionButton(*upgradeButton, &PlayerProfileService::HasResourcesToUpgradeArea,
                      &IWorldMapSceneController::UpgradeArea, ShopLayout::WISDOM_POINTS);
-    Service<PlayerProfileService>().Player()->GameItemAmountChanged.Subscribe(this, &Self::OnPlayerGameItemAmountChanged);
+    Service<PlayerProfileService>().Player()->GameItemAmountChanged.Subscribe(this,
+                                                                              &Self::OnPlayerGameItemAmountChanged);
 }
 
 void WorldMapAreaInfoWindowController::SwitchVisibility(bool isVisible) {

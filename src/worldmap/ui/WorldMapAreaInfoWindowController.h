@@ -44,7 +44,8 @@ private:
     using Request = void (IWorldMapSceneController::*)(WorldMapAreaModel&);
 
     /// A player who cannot pay is sent to that page of the shop.
-    void InitActionButton(ConditionalActionButtonController& button, Condition canPay, Request request, ShopLayout shopLayout);
+    void InitActionButton(ConditionalActionButtonController& button, Condition canPay, Request request,
+                          ShopLayout shopLayout);
 
     void OnAreaShowInfo(const core::Handle<IWorldMapAreaView>& view, const core::Handle<WorldMapAreaModel>& model);
     void OnAreaHideInfo();

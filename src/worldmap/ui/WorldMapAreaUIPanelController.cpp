@@ -28,7 +28,8 @@ void WorldMapAreaUIPanelController::Init(engine::SceneObject& parent, IWorldMapA
     areaView = &view;
 }
 
-void WorldMapAreaUIPanelController::Show(WorldMapAreaState state, bool isPossibleToFarm, bool isFarmed, core::TimeSpan timeLeft) const {
+void WorldMapAreaUIPanelController::Show(WorldMapAreaState state, bool isPossibleToFarm, bool isFarmed,
+                                         core::TimeSpan timeLeft) const {
     constexpr float SWITCH_SECONDS = 0.1F;
     stateMarker->SetSprite(IconOf(state));
     if (!isPossibleToFarm) {

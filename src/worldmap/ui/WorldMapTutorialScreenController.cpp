@@ -28,12 +28,14 @@ void WorldMapTutorialScreenController::OnPlayerInputContextReady(ISceneControlle
     tapToContinuePanel->SetActive(false);
     tapToContinuePanel->GetComponent<engine::Button>()->Clicked.Subscribe(this, &Self::OnTap);
 
-    const core::Handle<IPlayerInputController> input = &SceneController<IWorldMapSceneController>()->PlayerInputController();
+    const core::Handle<IPlayerInputController> input =
+        &SceneController<IWorldMapSceneController>()->PlayerInputController();
     inputController = input.Cast<WorldMapTutorialPlayerInputController>();
     inputController->OnTap.Subscribe(this, &Self::OnTap);
 
     const auto map = controller.InputContext().Cast<WorldMapPlayerInputContext>();
-    map->AreaShowInfo.Subscribe(this, [this](const auto& /*view*/, const auto& area) { TriggerOnBeach(*areaInfoWindowOpenedTrigger, area); });
+    map->AreaShowInfo.Subscribe(
+        this, [this](const auto& /*view*/, const auto& area) { TriggerOnBeach(*areaInfoWindowOpenedTrigger, area); });
     map->AreaExplore.Subscribe(this, [this](const auto& area) { TriggerOnBeach(*beachAreaExploredTrigger, area); });
     map->HeroEntersArea.Subscribe(this, &Self::OnHeroEntersArea);
     map->RaidStart.Subscribe(this, &Self::OnRaidStart);
@@ -58,7 +60,8 @@ bool WorldMapTutorialScreenController::IsBeach(const core::Handle<WorldMapAreaMo
     return area && area->Entity->AreaType == beachAreaType;
 }
 
-void WorldMapTutorialScreenController::TriggerOnBeach(code::CustomTriggerSO& trigger, const core::Handle<WorldMapAreaModel>& area) const {
+void WorldMapTutorialScreenController::TriggerOnBeach(code::CustomTriggerSO& trigger,
+                                                      const core::Handle<WorldMapAreaModel>& area) const {
     if (IsBeach(area) && !trigger.IsTriggered()) {
         trigger.Trigger();
     }

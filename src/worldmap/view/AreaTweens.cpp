@@ -69,7 +69,9 @@ Tween area_tweens::Bounce(SceneObject& object) {
 }
 
 Tween area_tweens::Stretch(SceneObject& object) {
-    return Sequence(&object).Append(tween::Scale(object, Axis::Y, 1.5F, 0.5F)).Append(tween::Scale(object, Axis::Y, 1, 0.5F));
+    return Sequence(&object)
+        .Append(tween::Scale(object, Axis::Y, 1.5F, 0.5F))
+        .Append(tween::Scale(object, Axis::Y, 1, 0.5F));
 }
 
 } // namespace tarnwick::vyk

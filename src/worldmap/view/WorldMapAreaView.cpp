@@ -43,8 +43,9 @@ void WorldMapAreaView::ShowOutline(bool isShown) const {
 }
 
 void WorldMapAreaView::OnReveal() {
-    Enqueue(area_tweens::StirFog(*areaFog), "area revealed", [this] { fogFX.Play(); },
-            [this] { RenderState(WorldMapAreaState::VISIBLE); });
+    Enqueue(
+        area_tweens::StirFog(*areaFog), "area revealed", [this] { fogFX.Play(); },
+        [this] { RenderState(WorldMapAreaState::VISIBLE); });
 }
 
 void WorldMapAreaView::OnExplore() {
@@ -53,8 +54,9 @@ void WorldMapAreaView::OnExplore() {
         ShowGround(true);
         exploreFX.Play();
     });
-    Enqueue(area_tweens::FlattenAndGrowDetails(*areaDetails), "area explored - show details",
-            [this] { areaDetails->SetActive(true); }, [this] { RenderState(WorldMapAreaState::EXPLORED); });
+    Enqueue(
+        area_tweens::FlattenAndGrowDetails(*areaDetails), "area explored - show details",
+        [this] { areaDetails->SetActive(true); }, [this] { RenderState(WorldMapAreaState::EXPLORED); });
 }
 
 void WorldMapAreaView::OnConquer() {
@@ -96,7 +98,8 @@ void WorldMapAreaView::RenderState(WorldMapAreaState state, bool isPossibleToFar
     areaFog->SetActive(!isExplored);
     if (!isExplored) {
         for (const auto& renderer : areaFog->GetComponentsInChildren<engine::MeshRenderer>()) {
-            renderer->SharedMaterial = state == WorldMapAreaState::HIDDEN ? invisibleAreaFogMaterial : visibleAreaFogMaterial;
+            renderer->SharedMaterial =
+                state == WorldMapAreaState::HIDDEN ? invisibleAreaFogMaterial : visibleAreaFogMaterial;
         }
     }
     ShowGround(isExplored);
@@ -115,8 +118,10 @@ void WorldMapAreaView::ShowGround(bool isShown) const {
     }
 }
 
-void WorldMapAreaView::Enqueue(const engine::Tween& tween, std::string name, core::Action onStart, core::Action onFinish) const {
-    animationSequencer->EnqueueAnimation(code::TweenAnimationProvider(tween, std::move(name), std::move(onStart), std::move(onFinish)));
+void WorldMapAreaView::Enqueue(const engine::Tween& tween, std::string name, core::Action onStart,
+                               core::Action onFinish) const {
+    animationSequencer->EnqueueAnimation(
+        code::TweenAnimationProvider(tween, std::move(name), std::move(onStart), std::move(onFinish)));
 }
 
 } // namespace tarnwick::vyk

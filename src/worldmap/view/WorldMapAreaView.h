@@ -51,7 +51,8 @@ private:
     void RenderState(WorldMapAreaState state, bool isPossibleToFarm = false, bool isFarmed = false,
                      core::TimeSpan farmTimeLeft = {}) const;
     void ShowGround(bool isShown) const;
-    void Enqueue(const engine::Tween& tween, std::string name, core::Action onStart = {}, core::Action onFinish = {}) const;
+    void Enqueue(const engine::Tween& tween, std::string name, core::Action onStart = {},
+                 core::Action onFinish = {}) const;
 
     const WorldMapAreaType* areaType = nullptr;
     /// Its first child is a marker that shows once the area is explored.

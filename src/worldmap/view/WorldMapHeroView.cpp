@@ -22,7 +22,8 @@ void WorldMapHeroView::Init(code::SimpleLocator& locator, const HeroType* heroTy
     heroCollider->SetEnabled(false);
     heroCollider->TriggerEntered.Subscribe(this, [this](const engine::BoxCollider& /*ground*/) { stepFX.Play(); });
     OnChangeHeroType(heroType);
-    gameContext->WorldMapUserInputContext.Set.Subscribe(this, [this](const auto& context) { context->Hero.SetValue(this); });
+    gameContext->WorldMapUserInputContext.Set.Subscribe(this,
+                                                        [this](const auto& context) { context->Hero.SetValue(this); });
     stepFX.Init(locator);
 }
 
@@ -32,8 +33,8 @@ void WorldMapHeroView::OnEntersArea(core::Handle<IWorldMapAreaView> area) {
     constexpr float SECONDS = 1;
     const engine::Vec3 goal = area.Cast<WorldMapAreaView>()->GetHeroPosition();
     animationSequencer->EnqueueAnimation(code::TweenAnimationProvider(
-        engine::tween::Jump(Object(), goal, HOP_HEIGHT, HOPS, SECONDS).SetEase(engine::Ease::LINEAR), "hero enters area",
-        [this] { SetWalking(true); }, [this] { SetWalking(false); }));
+        engine::tween::Jump(Object(), goal, HOP_HEIGHT, HOPS, SECONDS).SetEase(engine::Ease::LINEAR),
+        "hero enters area", [this] { SetWalking(true); }, [this] { SetWalking(false); }));
 }
 
 void WorldMapHeroView::OnChangeHeroType(const HeroType* heroType) {

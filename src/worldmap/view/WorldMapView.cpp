@@ -10,7 +10,8 @@ namespace tarnwick::vyk {
 
 void WorldMapView::Init(code::SimpleLocator& locator) {
     BaseView::Init(locator);
-    gameContext->WorldMapUserInputContext.Set.Subscribe(this, [this](const auto& context) { context->WorldMap.SetValue(this); });
+    gameContext->WorldMapUserInputContext.Set.Subscribe(
+        this, [this](const auto& context) { context->WorldMap.SetValue(this); });
 
     areasByType.Clear();
     for (const auto& area : Object().GetComponentsInChildren<IWorldMapAreaView>()) {
