@@ -60,12 +60,12 @@ void DragMapTo(GameDriver& game, engine::Vec3 point) {
     // The map moves at its own pace, whatever the finger's; this one only has to be too far for a tap.
     const float pixelsAFrame = screen.y / 200;
     game.Touch(Phase::DOWN, finger);
-    const auto pull = [&] {
+    // A point at the island's edge may never come that near, since walls stop the camera.
+    constexpr int MOST_FRAMES = 240;
+    for (int frame = 0; frame < MOST_FRAMES && !isNear(0.08F); ++frame) {
         finger += engine::NormalizedOrZero(wayToGo()) * pixelsAFrame;
-        game.device.Send(engine::TouchEvent{0, Phase::MOVE, finger});
-        return isNear(0.08F);
-    };
-    game.WaitUntil(pull, "the map to follow the drag");
+        game.Touch(Phase::MOVE, finger);
+    }
     game.Touch(Phase::UP, finger);
     game.WaitUntilIdle();
 }
