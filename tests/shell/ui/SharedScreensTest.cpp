@@ -72,6 +72,18 @@ TEST_F(SharedScreens, ConsentLeadsToTheTutorialWhoseSettingsAdvertiseNothing) {
     EXPECT_TRUE(CanTap("Privacy") && !Find("About"));
 }
 
+TEST_F(SharedScreens, AnAdServiceThatNeverStartsHoldsUpNeitherTheGameNorItsRequests) {
+    device.extraAssets["scenes/RaidTutorial.json"] = "{}";
+    ads->initializationStalls = true;
+    Start();
+    EXPECT_EQ(App().CurrentScene(), "RaidTutorial");
+
+    bool wentOn = false;
+    Service<code::BaseAdService>().ShowVideoAd(code::AdType::REWARDED, [&] { wentOn = true; }, {});
+    WaitUntilIdle();
+    EXPECT_TRUE(wentOn && !Find("AdsCurtain/Curtain"));
+}
+
 TEST_F(SharedScreens, TheGameGoesOnOnceAFailedInterstitialsMessageIsClosed) {
     device.extraAssets["scenes/RaidTutorial.json"] = "{}";
     ads->shows = test::FakeAdMediationSdk::Outcome::FAIL;
