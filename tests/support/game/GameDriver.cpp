@@ -50,6 +50,10 @@ void GameDriver::Launch() {
 
 void GameDriver::Start() {
     Launch();
+    WaitForFirstScene();
+}
+
+void GameDriver::WaitForFirstScene() {
     WaitUntil(
         [] {
             const std::string& scene = App().CurrentScene();

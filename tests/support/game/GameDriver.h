@@ -72,6 +72,8 @@ public:
     void WaitUntilIdle();
     /// Until that scene is on top and idle.
     void WaitForScene(std::string_view name);
+    /// Until the start-up is over and the first game scene is idle.
+    void WaitForFirstScene();
     /// Until there is an active object of that name.
     Object WaitFor(std::string_view path);
 
@@ -114,6 +116,9 @@ public:
         const auto found = engine::Engine::Current().Scenes.FindComponents<T>();
         return found.empty() ? nullptr : found.front();
     }
+
+    /// Raised before a finger goes down at that point: the moment at which a player has looked at the screen.
+    core::Signal<engine::Vec2> BeforeTouch;
 
     FakeDevice device;
     /// A test may add components of its own before a launch.

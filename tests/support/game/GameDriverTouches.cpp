@@ -138,6 +138,9 @@ void GameDriver::Stroke(Vec2 from, Vec2 to, int movingFrames, int restingFrames)
 }
 
 void GameDriver::Touch(Phase phase, Vec2 point, std::int64_t finger) {
+    if (phase == Phase::DOWN) {
+        BeforeTouch(point);
+    }
     device.Send(engine::TouchEvent{finger, phase, point});
     RunFrames();
 }
