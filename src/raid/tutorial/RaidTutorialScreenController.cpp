@@ -37,6 +37,7 @@ void RaidTutorialScreenController::Fields(core::FieldTable& fields) {
     fields.Required("firstEnemyDefeatedTrigger", firstEnemyDefeatedTrigger);
     fields.Required("cameraTurnedAroundTowerTrigger", cameraTurnedAroundTowerTrigger);
     fields.Required("firstSectionTurnTrigger", firstSectionTurnTrigger);
+    fields.Required("nextTowerReachedTrigger", nextTowerReachedTrigger);
 }
 
 void RaidTutorialScreenController::OnPlayerInputContextReady(ISceneController& controller) {
@@ -51,6 +52,8 @@ void RaidTutorialScreenController::OnPlayerInputContextReady(ISceneController& c
     inputController->OnTap.Subscribe(this, [this] { OnTap(); });
     inputController->OnCameraTurn.Subscribe(this, [this](float angle) { OnCameraTurn(angle); });
     inputController->OnSectionTurn.Subscribe(this, [this] { FireOnce(firstSectionTurnTrigger); });
+    Game().RaidUserInputContext->Hero->ReachedTower.Subscribe(
+        this, [this](const core::Handle<ITowerView>& /*tower*/) { FireOnce(nextTowerReachedTrigger); });
     CurrentRaid(Locator())->Raid->ActorDefeated.Subscribe(this, &Self::OnActorDefeated);
     Service<TutorialService>().OnWrongEnemyAttacked.Subscribe(this, &Self::OnWrongEnemyAttacked);
     sectionTurnPanelController->ButtonsDisabled = true;

@@ -48,6 +48,7 @@ private:
     code::CustomTriggerSO* firstEnemyDefeatedTrigger = nullptr;
     code::CustomTriggerSO* cameraTurnedAroundTowerTrigger = nullptr;
     code::CustomTriggerSO* firstSectionTurnTrigger = nullptr;
+    code::CustomTriggerSO* nextTowerReachedTrigger = nullptr;
 
     core::Handle<RaidTutorialPlayerInputController> inputController;
     /// Since the last wrong enemy.

@@ -26,6 +26,7 @@ void RaidLootItemAmountController::Fields(core::FieldTable& fields) {
 void RaidLootItemAmountController::OnPlayerInputContextReady(ISceneController& controller) {
     BaseUIElementController::OnPlayerInputContextReady(controller);
     text->SetText("");
+    text->Object().SetActive(false);
     CurrentRaid(Locator())->Hero->GetLoot.Subscribe(this, &RaidLootItemAmountController::OnHeroGetLoot);
     const auto& tutorial = Service<TutorialService>();
     isHidden = tutorial.IsCurrentRaidInTutorialArea() && tutorial.IsRaidTutorialPassed();
@@ -48,6 +49,7 @@ void RaidLootItemAmountController::OnHeroGetLoot(const GameItem* item, int amoun
 
 core::Task<> RaidLootItemAmountController::CountUpRoutine(int from, int to) {
     co_await engine::WaitSeconds(lootFXDuration);
+    text->Object().SetActive(true);
     engine::tween::Count(this, from, to, COUNT_DURATION, [this](int shown) {
         text->SetText(std::to_string(shown));
     }).Play();

@@ -22,6 +22,7 @@ private:
     core::Task<> CountUpRoutine(int from, int to);
 
     const GameItemSO* lootType = nullptr;
+    /// Its object, with whatever is drawn behind the number, shows from the first loot on.
     core::Handle<engine::Text> text;
     core::Handle<BaseUIFXController> lootFX;
     /// The seconds from the particles' start to the count's.
