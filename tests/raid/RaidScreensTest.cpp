@@ -1,0 +1,259 @@
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "rules/actor/ActorType.h"
+#include "rules/actor/HeroModel.h"
+#include "rules/actor/HpOperations.h"
+#include "rules/context/GameContext.h"
+#include "rules/context/RaidGenerationContext.h"
+#include "rules/player/PlayerProfileService.h"
+#include "rules/raid/RaidModel.h"
+#include "rules/section/SectionModel.h"
+#include "rules/worldmap/WorldMapArea.h"
+#include "shell/config/ItemAssets.h"
+#include "shell/ui/i18n/Translate.h"
+#include "support/game/GameTest.h"
+#include "support/raid/RaidHands.h"
+
+#include <set>
+
+namespace tarnwick::test {
+namespace {
+
+using engine::AnalyticsParameter;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Follows the tower's path until it has some loot and a room in reach that beats the hero, and goes for that.
+std::optional<RaidMove> SeekDefeat(const code::SimpleLocator& locator) {
+    const vyk::RaidDataContext& raid = RaidHands::Raid();
+    for (const auto& section : RaidHands::ActiveTower().Sections) {
+        const auto& actors = section->RoomAt(raid.ActiveColumn).Actors;
+        if (!raid.CurrentTowerLoot.IsEmpty() && section != raid.HeroSection->Entity && !actors.empty() &&
+            actors[0]->ActorState != vyk::ActorState::DEFEATED &&
+            actors[0]->ActorType->Operation->Do(*raid.Hero->Entity, *actors[0]) <= 0) {
+            return RaidMove{.kind = RaidMove::Kind::DROP, .row = section->Row};
+        }
+    }
+    return FollowThePath(locator);
+}
+
+class RaidScreensTest : public GameTest {
+protected:
+    /// Taps the button as often as it can be tapped before the ad, or the curtain, covers it.
+    void Hammer(std::string_view button) {
+        Tap(button);
+        const engine::Vec2 point = WaitFor(button)->Position();
+        for (int taps = 0; taps < 3; ++taps) {
+            TapAt(point);
+        }
+    }
+
+    void WaitForRaidNumber(int count) {
+        WaitUntil([&] { return std::ssize(Events("level_start")) == count; }, "the raid's start");
+        WaitUntilIdle();
+    }
+
+    void Lose() {
+        ASSERT_FALSE(hands.Play(SeekDefeat));
+        WaitFor("FailScreen");
+    }
+
+    int SavedAmount(std::string_view item) {
+        Kill();
+        Launch();
+        return Amount(item);
+    }
+
+    static float HeightOf(std::string_view path) { return Find(path)->Position().y; }
+    static std::string SpriteOf(const Object& object) { return object->GetComponent<engine::Image>()->GetSprite()->name; }
+
+    RaidHands hands{*this};
+};
+
+TEST_F(RaidScreensTest, AWinPaysItsLootTriplesTheGoldOnceAndLeadsToTheNextRaid) {
+    hands.Open("BeachArea", 0);
+    const int gold = Amount("Gold");
+    const int energy = Amount("Energy");
+    ASSERT_TRUE(hands.Play());
+    WaitFor("WinScreen/NextRaid");
+
+    const int loot = std::stoi(TextOf("WinScreen/Loot"));
+    EXPECT_EQ(Amount("Gold"), gold + loot);
+    EXPECT_EQ(TextOf("RaidCount"), "1/8");
+    EXPECT_FLOAT_EQ(Find("Series")->GetComponent<engine::Slider>()->Value(), 1.0F / 8);
+    EXPECT_FALSE(ads->bannerVisible);
+
+    Hammer("ExtraLoot");
+    WaitFor("ExtraLootText");
+    RunSeconds(5);
+    EXPECT_EQ(TextOf("ExtraLootText"), "+" + std::to_string(2 * loot) + " <sprite name=\"coin\">");
+    EXPECT_EQ(TextOf("WinScreen/Loot"), std::to_string(3 * loot));
+    EXPECT_FALSE(Find("ExtraLoot"));
+
+    Hammer("NextRaid");
+    WaitForRaidNumber(2);
+    RunSeconds(5);
+    ASSERT_THAT(Events("level_start"), SizeIs(2));
+    EXPECT_THAT(Events("level_start")[1].parameters, Contains(AnalyticsParameter{"level", 1}));
+    ASSERT_THAT(Events("level_finish"), SizeIs(1));
+    EXPECT_THAT(Events("level_finish")[0].parameters, Contains(AnalyticsParameter{"level", 0}));
+    EXPECT_EQ(SavedAmount("Gold"), gold + 3 * loot);
+    EXPECT_EQ(Amount("Energy"), energy);
+}
+
+TEST_F(RaidScreensTest, TheLastRaidOfAnAreaOffersNoNextOne) {
+    hands.Open("BeachArea", 7);
+    Service<vyk::GameContext>().RaidGenerationContext->RaidWorldMapArea->Seed = 7;
+    ASSERT_TRUE(hands.Play());
+    WaitFor("WinScreen/ToMap");
+
+    EXPECT_EQ(TextOf("RaidCount"), "8/8");
+    EXPECT_EQ(SpriteOf(Find("Series/Fill")), "ui/bar_fill_gold");
+    EXPECT_FALSE(Find("NextRaid"));
+}
+
+TEST_F(RaidScreensTest, ADefeatCostsEnergyAndATowerResetLetsTheHeroWin) {
+    hands.Open("BeachArea", 0);
+    const int gold = Amount("Gold");
+    const int energy = Amount("Energy");
+    Lose();
+    EXPECT_THAT(Events("user_defeat"), SizeIs(1));
+    EXPECT_EQ(Amount("Energy"), energy - 1);
+    EXPECT_FALSE(ads->bannerVisible);
+    const int lootOfEarlierTowers = RaidHands::Raid().Loot.begin()->second - RaidHands::Raid().CurrentTowerLoot.begin()->second;
+    int resets = 0;
+    RaidHands::Raid().Raid->TowerReset.Subscribe(&RaidHands::Raid(), [&] { ++resets; });
+
+    Hammer("ResetTower");
+    WaitUntil([] { return !Find("FailScreen"); }, "the fail screen to close");
+    RunSeconds(5);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(TextOf("LootCounter"), std::to_string(lootOfEarlierTowers));
+    EXPECT_TRUE(ads->bannerVisible);
+
+    ASSERT_TRUE(hands.Play());
+    WaitFor("WinScreen");
+    const int loot = std::stoi(TextOf("WinScreen/Loot"));
+    EXPECT_THAT(Events("level_start"), SizeIs(1));
+    EXPECT_THAT(Events("level_finish"), SizeIs(1));
+    EXPECT_EQ(SavedAmount("Gold"), gold + loot);
+    EXPECT_EQ(Amount("Energy"), energy - 1);
+}
+
+TEST_F(RaidScreensTest, TheResetSurvivesAnAdThatIsCutShortButIsOfferedOnlyOnceARaid) {
+    hands.Open("BeachArea", 0);
+    Lose();
+    ads->watchedToTheEnd = false;
+    Tap("ResetTower");
+    RunSeconds(5);
+    ASSERT_THAT(ads->shownUnits, SizeIs(1));
+    ads->watchedToTheEnd = true;
+    Tap("ResetTower");
+    WaitUntil([] { return !Find("FailScreen"); }, "the fail screen to close");
+
+    Lose();
+    EXPECT_FALSE(Find("ResetTower"));
+    Tap("FailScreen/NextRaid");
+    WaitForRaidNumber(2);
+    EXPECT_THAT(Events("level_start")[1].parameters, Contains(AnalyticsParameter{"level", 0}));
+}
+
+TEST_F(RaidScreensTest, ARestartDropsTheLootAndStartsTheSameRaidOnce) {
+    hands.Open("BeachArea", 2);
+    const int gold = Amount("Gold");
+    const std::string tower = RaidHands::ActiveTower().ToString();
+    ASSERT_TRUE(hands.Move());
+
+    Tap("MenuButton");
+    Hammer("Restart");
+    WaitForRaidNumber(2);
+    RunSeconds(5);
+
+    EXPECT_THAT(Events("level_start"), SizeIs(2));
+    ASSERT_THAT(Events("level_restart"), SizeIs(1));
+    EXPECT_THAT(Events("level_restart")[0].parameters, Contains(AnalyticsParameter{"level", 2}));
+    EXPECT_EQ(RaidHands::ActiveTower().ToString(), tower);
+    EXPECT_THAT(RaidHands::Raid().Loot, IsEmpty());
+    EXPECT_EQ(SavedAmount("Gold"), gold);
+}
+
+TEST_F(RaidScreensTest, WithoutEnergyTheRestartButtonOpensTheShop) {
+    Give("ShopUnlocked");
+    hands.Open("BeachArea", 0);
+    Service<vyk::PlayerProfileService>().WithdrawResources({{&Asset<vyk::GameItemSO>("Energy"), Amount("Energy")}});
+
+    Tap("MenuButton");
+    Tap("Restart");
+
+    WaitUntil([] { return CanTap("Shop/Close"); }, "the shop");
+    EXPECT_THAT(Events("level_restart"), IsEmpty());
+}
+
+TEST_F(RaidScreensTest, TheProgressPanelAndTheInfoScreenFollowTheHeroToTheNextTower) {
+    hands.Open("HillsArea", 3);
+    while (RaidHands::Raid().ActiveTower == 0) {
+        ASSERT_TRUE(hands.Move());
+    }
+    WaitUntilIdle();
+
+    const auto medals = FindAll("Medal");
+    ASSERT_EQ(medals.size(), RaidHands::Raid().Raid->Entity->Towers.size());
+    EXPECT_EQ(SpriteOf(medals[0]), "ui/round_green");
+    EXPECT_EQ(SpriteOf(medals[1]), "ui/round_gold");
+    EXPECT_FLOAT_EQ(Find("Progress/Bar")->GetComponent<engine::Image>()->FillAmount * static_cast<float>(medals.size()), 1);
+    Touch(engine::TouchEvent::Phase::DOWN, medals[1]->Position());
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("Hint/Title"), vyk::Translate("tower.type.title." + std::to_string(RaidHands::ActiveTower().Width)));
+    Touch(engine::TouchEvent::Phase::UP, medals[1]->Position());
+
+    std::set<std::string> kinds;
+    for (const auto& room : RaidHands::ActiveTower().TowerPath) {
+        for (const auto& actor : room->Actors) {
+            kinds.insert(vyk::Translate(actor->ActorType->Name));
+        }
+    }
+    Tap("InfoButton");
+    WaitUntilIdle();
+    EXPECT_EQ(FindAll("InfoRow").size(), kinds.size());
+    EXPECT_THAT(Texts(), testing::IsSupersetOf(kinds));
+    Tap("InfoScreen/Close");
+    WaitUntil([] { return CanTap("InfoButton"); }, "the info screen to close");
+}
+
+TEST_F(RaidScreensTest, TheTurnButtonsStandBesideTheHerosFloorAndTurnIt) {
+    hands.Open("DunesArea", 0);
+    EXPECT_FALSE(Find("TurnLeft"));
+    while (RaidHands::ActiveTower().Width < 3 || !RaidHands::Raid().HeroSection) {
+        ASSERT_TRUE(hands.Move());
+    }
+    WaitUntilIdle();
+    const vyk::Section& floor = *RaidHands::Raid().HeroSection->Entity;
+    EXPECT_NEAR(HeightOf("TurnLeft"), ToScreen(RaidHands::FloorView(floor.Row).Position()).y, device.screen.size.y / 50);
+
+    Tap("TurnLeft");
+    WaitUntilIdle();
+    EXPECT_EQ(floor.Turns, -1);
+    Tap("TurnRight");
+    WaitUntilIdle();
+    EXPECT_EQ(floor.Turns, 0);
+}
+
+TEST_F(RaidScreensTest, TheLevelButtonsStayJustOverTheBannerHoweverOftenItLoads) {
+    device.SetScreenSize({540, 1170});
+    ads->bannerLayout = {{0, 0}, {540, 70}};
+    hands.Open("BeachArea", 0);
+    EXPECT_TRUE(ads->bannerVisible);
+    const auto gap = [] { return engine::RectTransform::Of(*Find("MapButton"))->ScreenRect()->min.y - 70; };
+    const float first = gap();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 30);
+
+    ads->Banner.Loaded("", std::nullopt);
+    RunFrames();
+    EXPECT_FLOAT_EQ(gap(), first);
+}
+
+} // namespace
+} // namespace tarnwick::test

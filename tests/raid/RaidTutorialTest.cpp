@@ -1,0 +1,207 @@
+#include "rules/actor/HeroModel.h"
+#include "rules/context/GameContext.h"
+#include "rules/context/RaidPlayerInputContext.h"
+#include "shell/config/ActorAssets.h"
+#include "shell/config/RaidAssets.h"
+#include "support/game/GameTest.h"
+#include "support/game/RaidTutorialPlayer.h"
+#include "support/raid/RaidHands.h"
+
+#include <random>
+
+namespace tarnwick::test {
+namespace {
+
+using engine::Vec2;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int SLIME_ROW = 0;
+constexpr int RAT_ROW = 1;
+
+class RaidTutorialTest : public GameTest {
+protected:
+    std::vector<std::string> NamesOf(std::string_view event) const {
+        std::vector<std::string> names;
+        for (const auto& each : Events(event)) {
+            names.push_back(std::get<std::string>(each.parameters.at(0).value));
+        }
+        return names;
+    }
+
+    static int HeroHP() { return RaidHands::Raid().Hero->Entity->HP; }
+    static float CameraAngle() { return Service<vyk::GameContext>().RaidUserInputContext->Camera->TurnAngle(); }
+    Vec2 At(float x, float y) const { return device.screen.size * Vec2{x, y}; }
+
+    void TapFloor(int row) {
+        TapAt(ToScreen(RaidHands::FloorView(row).Position()));
+        WaitUntilIdle();
+    }
+};
+
+TEST_F(RaidTutorialTest, ANewPlayerWhoFollowsTheHandPassesItAndKeepsTheLoot) {
+    Start();
+    ASSERT_EQ(App().CurrentScene(), "RaidTutorial");
+    EXPECT_FALSE(Find("MapButton"));
+    const int energy = Amount("Energy");
+    const int gold = Amount("Gold");
+
+    while (!Find("NextTowerStep")) {
+        ASSERT_TRUE(FollowTheHand(*this));
+    }
+    EXPECT_EQ(Amount("RaidTutorialPassed"), 0);
+    WinRaidTutorial(*this);
+
+    EXPECT_EQ(TextOf("WinScreen/RaidCount"), "1/1");
+    EXPECT_FALSE(Find("ExtraLoot"));
+    EXPECT_FALSE(Find("NextRaid"));
+    EXPECT_TRUE(CanTap("WinScreen/ToMap"));
+    const int loot = std::stoi(TextOf("WinScreen/Loot"));
+    EXPECT_THAT(NamesOf("tutorial_start"), ElementsAre("RaidBasics"));
+    EXPECT_THAT(NamesOf("tutorial_step_complete"),
+                ElementsAre("RaidTutorialFight", "RaidTutorialGrow", "RaidTutorialLook", "RaidTutorialTurn",
+                            "RaidTutorialClear", "RaidTutorialNextTower"));
+    EXPECT_THAT(NamesOf("tutorial_enemies_defeated"), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8"));
+    EXPECT_THAT(NamesOf("tutorial_complete"), ElementsAre("RaidBasics"));
+    EXPECT_THAT(Events("level_finish"), SizeIs(1));
+
+    Kill();
+    Launch();
+    EXPECT_EQ(Amount("RaidTutorialPassed"), 1);
+    EXPECT_GT(loot, 0);
+    EXPECT_EQ(Amount("Gold"), gold + loot);
+    EXPECT_EQ(Amount("Energy"), energy);
+    EXPECT_THAT(ads->shownUnits, IsEmpty());
+    EXPECT_FALSE(ads->bannerVisible);
+}
+
+TEST_F(RaidTutorialTest, EachGestureWaitsForItsLesson) {
+    Start();
+    const float front = CameraAngle();
+    TapFloor(SLIME_ROW);
+    ASSERT_EQ(HeroHP(), 8);
+
+    EXPECT_FALSE(Find("TurnLeft"));
+    TapFloor(RAT_ROW);
+    EXPECT_TRUE(Find("LookStep"));
+    TapFloor(RAT_ROW);
+    EXPECT_FALSE(Find("Tip")) << "fighting is closed until the floor has been turned";
+    EXPECT_EQ(CameraAngle(), front);
+    Swipe(At(0.7F, 0.4F), At(0.3F, 0.4F));
+    WaitUntilIdle();
+    EXPECT_EQ(RaidHands::Raid().ActiveColumn, 0);
+
+    while (!Find("TurnStep")) {
+        ASSERT_TRUE(FollowTheHand(*this));
+    }
+    Swipe(At(0.5F, 0.3F), At(0.5F, 0.6F));
+    WaitUntilIdle();
+    EXPECT_TRUE(Find("TurnStep")) << "an upright swipe is no turn";
+    Swipe(At(0.7F, 0.4F), At(0.3F, 0.4F));
+    WaitFor("ClearStep");
+    EXPECT_EQ(RaidHands::Raid().ActiveColumn, 1);
+}
+
+TEST_F(RaidTutorialTest, AnEnemyThatIsTooStrongBringsATipInsteadOfADefeat) {
+    Start();
+    const float front = CameraAngle();
+    Drag(At(0.8F, 0.4F), At(0.2F, 0.4F));
+    EXPECT_EQ(CameraAngle(), front) << "the camera does not turn before its lesson";
+
+    TapFloor(RAT_ROW);
+    EXPECT_THAT(TextOf("Tip"), testing::ContainsRegex(">5<.*>20<"));
+    RunSeconds(2);
+    TapFloor(RAT_ROW);
+    RunSeconds(2);
+    EXPECT_TRUE(Find("Tip")) << "the second tip has its own three seconds";
+    RunSeconds(1);
+    EXPECT_FALSE(Find("Tip"));
+    EXPECT_EQ(HeroHP(), 5);
+    EXPECT_THAT(NamesOf("tutorial_enemies_defeated"), ElementsAre("0", "0"));
+}
+
+TEST_F(RaidTutorialTest, NoFlurryOfTouchesLosesItOrLeavesItStuck) {
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        SCOPED_TRACE(seed);
+        GameDriver game;
+        game.Start();
+        std::mt19937 random(seed);
+        const auto share = [&](float from, float to) {
+            return std::lerp(from, to, static_cast<float>(random() % 100) / 100);
+        };
+        for (unsigned gesture = 0; gesture < 20 * (seed + 1) && !Find("WinScreen"); ++gesture) {
+            const Vec2 from = At(share(0.02F, 0.98F), share(0.25F, 0.75F));
+            const Vec2 to = At(share(0.02F, 0.98F), share(0.25F, 0.75F));
+            if (const auto kind = random() % 4; kind == 0) {
+                game.Drag(from, to);
+            } else if (kind == 1) {
+                game.Swipe(from, to);
+            } else {
+                game.TapAt(from);
+            }
+            game.RunSeconds(share(0, 0.8F));
+        }
+        WinRaidTutorial(game);
+        EXPECT_THAT(game.Events("user_defeat"), IsEmpty());
+        EXPECT_EQ(game.Amount("RaidTutorialPassed"), 1);
+    }
+}
+
+TEST_F(RaidTutorialTest, ADefeatResetsTheTowerAtOnce) {
+    StartWithoutScene();
+    // The rules warn of each actor alone, so only spikes in front of an enemy can beat the hero here.
+    auto& sections = Asset<vyk::PredefinedRaidGenerationSettingsSO>("TutorialRaid").Raid.Towers.at(0).Sections;
+    auto& actors = sections.at(RAT_ROW).Rooms.at(0).Actors;
+    actors.at(0).HP = 4;
+    actors.insert(actors.begin(), actors.at(0));
+    actors.at(0).Id = 999;
+    actors.at(0).ActorType = &Asset<vyk::ActorTypeSO>("Spikes");
+    App().LoadRaidTutorialScene();
+    WaitForScene("RaidTutorial");
+    const int energy = Amount("Energy");
+
+    TapFloor(RAT_ROW);
+
+    ASSERT_THAT(Events("user_defeat"), SizeIs(1));
+    EXPECT_THAT(Events("user_defeat")[0].parameters, Contains(engine::AnalyticsParameter{"row", RAT_ROW}));
+    EXPECT_FALSE(Find("FailScreen"));
+    EXPECT_EQ(HeroHP(), 5);
+    EXPECT_EQ(Amount("Energy"), energy);
+}
+
+TEST_F(RaidTutorialTest, ARestartTeachesItAllAgain) {
+    Start();
+    while (!Find("ClearStep")) {
+        ASSERT_TRUE(FollowTheHand(*this));
+    }
+    Tap("MenuButton");
+    Tap("Restart");
+    WaitFor("FightStep");
+    WinRaidTutorial(*this);
+
+    EXPECT_THAT(Events("level_restart"), SizeIs(1));
+    EXPECT_THAT(ads->shownUnits, IsEmpty());
+}
+
+TEST_F(RaidTutorialTest, AReplayCanBeLeftPaysNothingAndIsNotReported) {
+    PassTutorials();
+    StartWithoutScene();
+    App().LoadRaidTutorialScene();
+    WaitForScene("RaidTutorial");
+    const int gold = Amount("Gold");
+    EXPECT_TRUE(CanTap("MapButton"));
+    EXPECT_FALSE(Find("LootCounter"));
+
+    WinRaidTutorial(*this);
+
+    EXPECT_EQ(Amount("Gold"), gold);
+    for (const auto& event : analytics->events) {
+        EXPECT_THAT(event.name, testing::Not(HasSubstr("tutorial")));
+    }
+}
+
+} // namespace
+} // namespace tarnwick::test
