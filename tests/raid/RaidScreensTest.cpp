@@ -1,5 +1,5 @@
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "rules/actor/ActorType.h"
 #include "rules/actor/HeroModel.h"
@@ -41,10 +41,18 @@ std::optional<RaidMove> SeekDefeat(const code::SimpleLocator& locator) {
 
 class RaidScreensTest : public GameTest {
 protected:
-    /// Taps the button as often as it can be tapped before the ad, or the curtain, covers it.
+    /// By way of the consent step, without which there are no ads.
+    void Open(std::string_view areaType, int seed) {
+        PassTutorials();
+        Start();
+        hands.Open(areaType, seed);
+    }
+
+    /// Taps the button again and again while the ad, or the curtain, is coming.
     void Hammer(std::string_view button) {
-        Tap(button);
-        const engine::Vec2 point = WaitFor(button)->Position();
+        const Object target = WaitFor(button);
+        Tap(target);
+        const engine::Vec2 point = target->Position();
         for (int taps = 0; taps < 3; ++taps) {
             TapAt(point);
         }
@@ -67,13 +75,15 @@ protected:
     }
 
     static float HeightOf(std::string_view path) { return Find(path)->Position().y; }
-    static std::string SpriteOf(const Object& object) { return object->GetComponent<engine::Image>()->GetSprite()->name; }
+    static std::string SpriteOf(const Object& object) {
+        return object->GetComponent<engine::Image>()->GetSprite()->name;
+    }
 
     RaidHands hands{*this};
 };
 
 TEST_F(RaidScreensTest, AWinPaysItsLootTriplesTheGoldOnceAndLeadsToTheNextRaid) {
-    hands.Open("BeachArea", 0);
+    Open("BeachArea", 0);
     const int gold = Amount("Gold");
     const int energy = Amount("Energy");
     ASSERT_TRUE(hands.Play());
@@ -104,7 +114,7 @@ TEST_F(RaidScreensTest, AWinPaysItsLootTriplesTheGoldOnceAndLeadsToTheNextRaid) 
 }
 
 TEST_F(RaidScreensTest, TheLastRaidOfAnAreaOffersNoNextOne) {
-    hands.Open("BeachArea", 7);
+    Open("BeachArea", 7);
     Service<vyk::GameContext>().RaidGenerationContext->RaidWorldMapArea->Seed = 7;
     ASSERT_TRUE(hands.Play());
     WaitFor("WinScreen/ToMap");
@@ -115,14 +125,15 @@ TEST_F(RaidScreensTest, TheLastRaidOfAnAreaOffersNoNextOne) {
 }
 
 TEST_F(RaidScreensTest, ADefeatCostsEnergyAndATowerResetLetsTheHeroWin) {
-    hands.Open("BeachArea", 0);
+    Open("BeachArea", 0);
     const int gold = Amount("Gold");
     const int energy = Amount("Energy");
     Lose();
     EXPECT_THAT(Events("user_defeat"), SizeIs(1));
     EXPECT_EQ(Amount("Energy"), energy - 1);
     EXPECT_FALSE(ads->bannerVisible);
-    const int lootOfEarlierTowers = RaidHands::Raid().Loot.begin()->second - RaidHands::Raid().CurrentTowerLoot.begin()->second;
+    const int lootOfEarlierTowers =
+        RaidHands::Raid().Loot.begin()->second - RaidHands::Raid().CurrentTowerLoot.begin()->second;
     int resets = 0;
     RaidHands::Raid().Raid->TowerReset.Subscribe(&RaidHands::Raid(), [&] { ++resets; });
 
@@ -143,7 +154,7 @@ TEST_F(RaidScreensTest, ADefeatCostsEnergyAndATowerResetLetsTheHeroWin) {
 }
 
 TEST_F(RaidScreensTest, TheResetSurvivesAnAdThatIsCutShortButIsOfferedOnlyOnceARaid) {
-    hands.Open("BeachArea", 0);
+    Open("BeachArea", 0);
     Lose();
     ads->watchedToTheEnd = false;
     Tap("ResetTower");
@@ -161,7 +172,7 @@ TEST_F(RaidScreensTest, TheResetSurvivesAnAdThatIsCutShortButIsOfferedOnlyOnceAR
 }
 
 TEST_F(RaidScreensTest, ARestartDropsTheLootAndStartsTheSameRaidOnce) {
-    hands.Open("BeachArea", 2);
+    Open("BeachArea", 2);
     const int gold = Amount("Gold");
     const std::string tower = RaidHands::ActiveTower().ToString();
     ASSERT_TRUE(hands.Move());
@@ -175,13 +186,13 @@ TEST_F(RaidScreensTest, ARestartDropsTheLootAndStartsTheSameRaidOnce) {
     ASSERT_THAT(Events("level_restart"), SizeIs(1));
     EXPECT_THAT(Events("level_restart")[0].parameters, Contains(AnalyticsParameter{"level", 2}));
     EXPECT_EQ(RaidHands::ActiveTower().ToString(), tower);
-    EXPECT_THAT(RaidHands::Raid().Loot, IsEmpty());
+    EXPECT_TRUE(RaidHands::Raid().Loot.IsEmpty());
     EXPECT_EQ(SavedAmount("Gold"), gold);
 }
 
 TEST_F(RaidScreensTest, WithoutEnergyTheRestartButtonOpensTheShop) {
     Give("ShopUnlocked");
-    hands.Open("BeachArea", 0);
+    Open("BeachArea", 0);
     Service<vyk::PlayerProfileService>().WithdrawResources({{&Asset<vyk::GameItemSO>("Energy"), Amount("Energy")}});
 
     Tap("MenuButton");
@@ -192,7 +203,7 @@ TEST_F(RaidScreensTest, WithoutEnergyTheRestartButtonOpensTheShop) {
 }
 
 TEST_F(RaidScreensTest, TheProgressPanelAndTheInfoScreenFollowTheHeroToTheNextTower) {
-    hands.Open("HillsArea", 3);
+    Open("HillsArea", 3);
     while (RaidHands::Raid().ActiveTower == 0) {
         ASSERT_TRUE(hands.Move());
     }
@@ -202,10 +213,12 @@ TEST_F(RaidScreensTest, TheProgressPanelAndTheInfoScreenFollowTheHeroToTheNextTo
     ASSERT_EQ(medals.size(), RaidHands::Raid().Raid->Entity->Towers.size());
     EXPECT_EQ(SpriteOf(medals[0]), "ui/round_green");
     EXPECT_EQ(SpriteOf(medals[1]), "ui/round_gold");
-    EXPECT_FLOAT_EQ(Find("Progress/Bar")->GetComponent<engine::Image>()->FillAmount * static_cast<float>(medals.size()), 1);
+    EXPECT_FLOAT_EQ(Find("Progress/Bar")->GetComponent<engine::Image>()->FillAmount * static_cast<float>(medals.size()),
+                    1);
     Touch(engine::TouchEvent::Phase::DOWN, medals[1]->Position());
     RunSeconds(1);
-    EXPECT_EQ(TextOf("Hint/Title"), vyk::Translate("tower.type.title." + std::to_string(RaidHands::ActiveTower().Width)));
+    EXPECT_EQ(TextOf("Hint/Title"),
+              vyk::Translate("tower.type.title." + std::to_string(RaidHands::ActiveTower().Width)));
     Touch(engine::TouchEvent::Phase::UP, medals[1]->Position());
 
     std::set<std::string> kinds;
@@ -223,14 +236,15 @@ TEST_F(RaidScreensTest, TheProgressPanelAndTheInfoScreenFollowTheHeroToTheNextTo
 }
 
 TEST_F(RaidScreensTest, TheTurnButtonsStandBesideTheHerosFloorAndTurnIt) {
-    hands.Open("DunesArea", 0);
+    Open("DunesArea", 0);
     EXPECT_FALSE(Find("TurnLeft"));
     while (RaidHands::ActiveTower().Width < 3 || !RaidHands::Raid().HeroSection) {
         ASSERT_TRUE(hands.Move());
     }
     WaitUntilIdle();
     const vyk::Section& floor = *RaidHands::Raid().HeroSection->Entity;
-    EXPECT_NEAR(HeightOf("TurnLeft"), ToScreen(RaidHands::FloorView(floor.Row).Position()).y, device.screen.size.y / 50);
+    EXPECT_NEAR(HeightOf("TurnLeft"), ToScreen(RaidHands::FloorView(floor.Row).Position()).y,
+                device.screen.size.y / 50);
 
     Tap("TurnLeft");
     WaitUntilIdle();
@@ -243,7 +257,7 @@ TEST_F(RaidScreensTest, TheTurnButtonsStandBesideTheHerosFloorAndTurnIt) {
 TEST_F(RaidScreensTest, TheLevelButtonsStayJustOverTheBannerHoweverOftenItLoads) {
     device.SetScreenSize({540, 1170});
     ads->bannerLayout = {{0, 0}, {540, 70}};
-    hands.Open("BeachArea", 0);
+    Open("BeachArea", 0);
     EXPECT_TRUE(ads->bannerVisible);
     const auto gap = [] { return engine::RectTransform::Of(*Find("MapButton"))->ScreenRect()->min.y - 70; };
     const float first = gap();

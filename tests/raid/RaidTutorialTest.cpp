@@ -157,7 +157,7 @@ TEST_F(RaidTutorialTest, ADefeatResetsTheTowerAtOnce) {
     auto& actors = sections.at(RAT_ROW).Rooms.at(0).Actors;
     actors.at(0).HP = 4;
     actors.insert(actors.begin(), actors.at(0));
-    actors.at(0).Id = 999;
+    actors.at(0).id = 999;
     actors.at(0).ActorType = &Asset<vyk::ActorTypeSO>("Spikes");
     App().LoadRaidTutorialScene();
     WaitForScene("RaidTutorial");
