@@ -1,0 +1,134 @@
+#include "MapTest.h"
+#include "rules/context/GameContext.h"
+#include "rules/context/ShopContext.h"
+#include "rules/context/WorldMapDataContext.h"
+#include "shell/config/WorldMapAssets.h"
+#include "worldmap/scene/IWorldMapSceneController.h"
+
+namespace tarnwick::test {
+
+namespace {
+
+using MapAreas = MapTest;
+using testing::ElementsAre;
+
+vyk::WorldMapAreaModel& ModelOf(std::string_view area) {
+    return *GameDriver::Service<vyk::WorldMapAreaService>().GetModelById(MapArea(area).Id);
+}
+
+TEST_F(MapAreas, AnAreaIsExploredConqueredUpgradedAndFarmed) {
+    Give("ConquerPoints", 16);
+    OpenMap();
+    SelectArea(*this, "Beach");
+    const auto explore = ToScreen(Find("AreaWindow/Explore")->Position());
+    TapAt(explore);
+    TapAt(explore); // The window is still there to be tapped.
+    TapAndSettle("Collect");
+    EXPECT_TRUE(Shows("Beach", "Details") && !Shows("Beach", "Fog") && !Shows("Beach", "Conquered"));
+    EXPECT_EQ(MapArea("Hills").State, State::VISIBLE);
+
+    ConquerArea(*this, "Beach");
+    TapAndSettle("Collect");
+    EXPECT_TRUE(Shows("Beach", "Conquered"));
+    EXPECT_LT(glm::distance(Find("Map/Hero")->Position(), Find("Map/Beach/HeroPoint")->Position()), 0.01F);
+    UpgradeArea(*this, "Beach");
+    SelectArea(*this, "Beach");
+    EXPECT_EQ(TextOf("Income/Amount"), "40");
+
+    FarmArea(*this, "Beach");
+    ExtraFarmArea(*this, "Harbour");
+    WaitUntil([] { return MapArea("Harbour").IsFarmed; }, "the ad's reward");
+    WaitUntilIdle();
+    EXPECT_FALSE(Find("Harvest"));
+    EXPECT_EQ(ads->shownUnits.size(), 1);
+
+    KillAndStart();
+    EXPECT_EQ(MapArea("Beach").State, State::CONQUERED);
+    EXPECT_EQ(MapArea("Beach").UpgradeLevel, 1);
+    EXPECT_EQ(Amount("Gold"), 20 + 50 + 40 + 2 * 10);
+    EXPECT_EQ(TextOf("Counters/Gold"), "130");
+    EXPECT_EQ(Amount("WisdomPoints"), 1);
+    EXPECT_EQ(FindAll("Farm/Timer").size(), 2);
+    for (const char* event : {"explore_area", "conquer_area", "upgrade_area"}) {
+        EXPECT_EQ(Events(event).size(), 1) << event;
+    }
+}
+
+TEST_F(MapAreas, AShortfallOpensTheShopOnThatItem) {
+    using vyk::ShopLayout;
+    Give("Energy", -10);
+    OpenMap({{"Beach", State::EXPLORED}, {"Hills", State::VISIBLE}});
+    const core::Owner listener;
+    std::vector<ShopLayout> opened;
+    Service<vyk::GameContext>().ShopContext->ShowShopLayout.Subscribe(&listener,
+                                                                      [&](ShopLayout page) { opened.push_back(page); });
+
+    for (const auto& [act, area] :
+         {std::pair(&UpgradeArea, "Harbour"), {&ExploreArea, "Hills"}, {&ConquerArea, "Beach"}}) {
+        act(*this, area);
+        EXPECT_FALSE(Find("AreaWindow"));
+        TapAndSettle("Shop/Close");
+    }
+    PressStartRaid(*this);
+    TapAndSettle("Shop/Close");
+    EXPECT_THAT(opened, ElementsAre(ShopLayout::WISDOM_POINTS, ShopLayout::EXPLORATION_POINTS,
+                                    ShopLayout::CONQUER_POINTS, ShopLayout::ENERGY));
+}
+
+TEST_F(MapAreas, RefusedActionsSendNoEvents) {
+    OpenMap();
+    const auto scene = FindComponent<vyk::IWorldMapSceneController>();
+    scene->ExploreArea(ModelOf("Hills"));
+    scene->ConquerArea(ModelOf("Beach"));
+    scene->UpgradeArea(ModelOf("Harbour"));
+    EXPECT_EQ(Events("explore_area").size() + Events("conquer_area").size() + Events("upgrade_area").size(), 0);
+}
+
+TEST_F(MapAreas, AHarvestThatWasTakenDuringTheAdIsNotPaidAgain) {
+    ads->adSeconds = 3;
+    OpenMap();
+    ExtraFarmArea(*this, "Harbour");
+    WaitUntil([&] { return !ads->shownUnits.empty(); }, "the ad");
+    Service<vyk::WorldMapAreaService>().FarmArea(ModelOf("Harbour"));
+    RunSeconds(6);
+    EXPECT_EQ(Amount("Gold"), 10);
+}
+
+TEST_F(MapAreas, AnAreaThatYieldsNothingGetsNoFarmButtons) {
+    Give("ConquerPoints", 16);
+    OpenMap({{"Beach", State::EXPLORED}});
+    Asset<vyk::WorldMapAreaTypeSettingsSO>("BeachSettings").FarmLoot.clear();
+    FarmArea(*this, "Harbour");
+    ConquerArea(*this, "Beach");
+    EXPECT_TRUE(Shows("Beach", "Conquered"));
+    EXPECT_FALSE(Find("Harvest"));
+}
+
+TEST_F(MapAreas, AreasOutOfReachExplainThemselvesAndTheHeroStays) {
+    OpenMap();
+    for (const auto& [area, title] : {std::pair("Reef", "Coming soon"), {"Hills", "Unknown land"}}) {
+        SelectArea(*this, area);
+        EXPECT_EQ(TextOf("AreaWindow/Title"), title);
+        EXPECT_FALSE(Find("AreaWindow/Costs"));
+        EXPECT_TRUE(Shows(area, "Outline"));
+    }
+    EXPECT_EQ(FindAll("Outline").size(), 1);
+    EXPECT_EQ(Service<vyk::GameContext>().WorldMapContext->CurrentArea.Get(), &ModelOf("Harbour"));
+
+    TapInWorld({-4, 0, -6});
+    WaitUntilIdle();
+    EXPECT_FALSE(Find("AreaWindow") || Find("Outline"));
+}
+
+TEST_F(MapAreas, AMapThatCannotBeBuiltSaysSoAndTriesAgain) {
+    device.extraAssets["templates/worldmap/Map.json"] = R"({"components": {"WorldMapView": {}}})";
+    EXPECT_THROW(OpenMap(), PlayFailure);
+    WaitUntilIdle();
+    EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("map could not be loaded")));
+    Tap("MessagePopup/Ok");
+    EXPECT_THAT([&] { RunSeconds(5); }, testing::ThrowsMessage<PlayFailure>(testing::HasSubstr("no view of")));
+}
+
+} // namespace
+
+} // namespace tarnwick::test

@@ -1,0 +1,156 @@
+#include "MapTest.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "rules/context/GameContext.h"
+#include "rules/context/RaidGenerationContext.h"
+#include "rules/player/EnergyManagementService.h"
+#include "shell/config/PlayerAssets.h"
+#include "shell/config/WorldMapAssets.h"
+
+namespace tarnwick::test {
+
+namespace {
+
+using MapHud = MapTest;
+using engine::Vec2;
+using Phase = engine::TouchEvent::Phase;
+
+TEST_F(MapHud, AHeroIsUnlockedWithAStoryChosenAndTakenOnARaid) {
+    Give("ExplorationPoints", 30);
+    OpenMap({{"Forest", State::VISIBLE}});
+    EXPECT_EQ(FindAll("Heroes/Locked").size(), 3);
+    ChooseHero(*this, "Warrior");
+    EXPECT_TRUE(Find("Hero/Scout"));
+
+    ExploreArea(*this, "Forest");
+    EXPECT_FALSE(Find("Story/Next"));
+    TapAndSettle("Collect");
+    TapAndSettle("Story/Skip");
+    EXPECT_EQ(FindAll("Heroes/Locked").size(), 2);
+    ChooseHero(*this, "Warrior");
+    EXPECT_TRUE(Find("Hero/Warrior") && !Find("Hero/Scout"));
+    EXPECT_EQ(FindAll("Heroes/Chosen").size(), 1);
+
+    SelectArea(*this, "Forest");
+    EXPECT_EQ(TextOf("StartRaid/LevelInfo"), "Raid 1 - 12");
+    StartRaidFromMap(*this);
+    WaitForScene("Raid");
+    const auto& raid = *Service<vyk::GameContext>().RaidGenerationContext;
+    EXPECT_EQ(raid.HeroType, &Asset<vyk::HeroTypeSO>("Warrior"));
+    EXPECT_EQ(raid.RaidWorldMapArea.Get(), &MapArea("Forest"));
+
+    Tap("MapButton");
+    WaitForScene("WorldMap");
+    EXPECT_FALSE(Find("Story/Next"));
+    EXPECT_TRUE(Find("Hero/Warrior"));
+    EXPECT_EQ(TextOf("StartRaid/AreaInfo"), "Snapwood");
+    SelectArea(*this, "Harbour");
+    EXPECT_TRUE(Find("CompletedIcon") && !Find("RaidIcon"));
+}
+
+TEST_F(MapHud, StoriesThatAreDueAreToldOneAfterAnother) {
+    Give("HillsStoryDue");
+    Give("DunesStoryDue");
+    OpenMap();
+    EXPECT_EQ(Amount("DunesStoryShown"), 0);
+    TapAndSettle("Story/Skip");
+    EXPECT_EQ(Amount("DunesStoryShown"), 1);
+    TapAndSettle("Story/Skip");
+    EXPECT_FALSE(Find("Story/Skip"));
+}
+
+TEST_F(MapHud, AFarmAndEnergyRipenWhileTheGameIsClosed) {
+    OpenMap();
+    FarmArea(*this, "Harbour");
+    for (int defeat = 0; defeat < 2; ++defeat) {
+        Service<vyk::EnergyManagementService>().FailRaid(&Asset<vyk::WorldMapAreaTypeSO>("BeachArea"));
+    }
+    Restart(core::TimeSpan::From(0, 0, 4, 0));
+    RunSeconds(2);
+    EXPECT_EQ(TextOf("Counters/Energy"), "9");
+    EXPECT_THAT(TextOf("EnergyTimer"), testing::StartsWith("01:5"));
+    EXPECT_THAT(TextOf("Farm/Timer"), testing::MatchesRegex("5[0-9]"));
+
+    Restart(core::TimeSpan::From(0, 0, 4, 0));
+    RunSeconds(2);
+    EXPECT_EQ(TextOf("Counters/Energy"), "10");
+    EXPECT_FALSE(Find("EnergyTimer"));
+    FarmArea(*this, "Harbour");
+    EXPECT_EQ(Amount("Gold"), 20);
+}
+
+TEST_F(MapHud, ACounterCountsItsChange) {
+    OpenMap();
+    const auto textsAfter = [&](int change) {
+        Give("Energy", change);
+        std::vector<std::string> texts;
+        for (int frame = 0; frame < 100; ++frame) {
+            RunFrames();
+            texts.push_back(TextOf("Counters/Energy"));
+        }
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        return texts;
+    };
+    EXPECT_THAT(textsAfter(-3), testing::ElementsAre("10", "-1", "-2", "-3", "7"));
+    EXPECT_THAT(textsAfter(2), testing::ElementsAre("7", "+1", "+2", "9"));
+}
+
+TEST_F(MapHud, HoldingACounterOrALockedHeroShowsItsHint) {
+    OpenMap();
+    for (const auto& [held, title] : {std::pair("Counters/Gold", "Gold"), {"Heroes/Locked", "Warrior"}}) {
+        const Vec2 point = Find(held)->Position();
+        Touch(Phase::DOWN, point);
+        RunSeconds(1);
+        EXPECT_EQ(TextOf("HintPanel/Title"), title);
+        Touch(Phase::UP, point);
+        RunSeconds(0.5F);
+        EXPECT_FALSE(Find("HintPanel/Title"));
+    }
+}
+
+TEST_F(MapHud, WallsKeepTheCameraOverTheIsland) {
+    OpenMap();
+    for (const Vec2 way : {Vec2(1, 1), Vec2(-1, -1)}) {
+        Vec2 finger = device.screen.size * Vec2(0.2F, 0.7F);
+        Touch(Phase::DOWN, finger);
+        for (int frame = 0; frame < 300; ++frame) {
+            Touch(Phase::MOVE, finger += way);
+        }
+        Touch(Phase::UP, finger);
+        const engine::Vec3 target = Find("Target")->Position();
+        EXPECT_NEAR(target.x, -way.x * 6, 1);
+        EXPECT_NEAR(target.z, -way.y * 11, 1);
+    }
+}
+
+TEST_F(MapHud, TheInfoWindowIsWholeAndUncoveredForEveryAreaAndScreen) {
+    std::map<std::string, State> states;
+    for (const char* area : {"Beach", "Hills", "Forest", "Marsh", "Dunes", "Canyon", "Peaks", "Volcano", "Citadel"}) {
+        states[area] = states.size() % 2 == 0 ? State::EXPLORED : State::CONQUERED;
+    }
+    OpenMap(states);
+    const auto rectOf = [](std::string_view path) { return *engine::RectTransform::Of(*Find(path))->ScreenRect(); };
+
+    for (const Vec2 screen : {Vec2(540, 960), Vec2(540, 1260), Vec2(768, 1024)}) {
+        device.SetScreenSize(screen);
+        const Object areas = Find("Map/Mesh");
+        for (int index = 0; index < areas->ChildCount(); ++index) {
+            const std::string& area = areas->Child(index).Name;
+            SCOPED_TRACE(area + " at height " + std::to_string(screen.y));
+            SelectArea(*this, area);
+            EXPECT_TRUE(Shows(area, "Outline"));
+            const engine::Rect free{{0, rectOf("StartRaid").max.y}, {screen.x, rectOf("Menu").min.y}};
+            for (const char* part : {"AreaWindow/Bubble", "AreaWindow/Title", "AreaWindow/Close"}) {
+                EXPECT_TRUE(free.Contains(rectOf(part).min) && free.Contains(rectOf(part).max)) << part;
+            }
+            for (const auto& text : engine::Engine::Current().Scenes.FindComponents<engine::Text>()) {
+                EXPECT_FALSE(text->Overflows()) << text->GetText();
+            }
+        }
+    }
+}
+
+} // namespace
+
+} // namespace tarnwick::test
