@@ -1,0 +1,323 @@
+#include "framework/animation/AnimationSequencer.h"
+#include "engine/camera/Camera.h"
+#include "raid/figure/HeroView.h"
+#include "raid/figure/NumberBadge.h"
+#include "raid/scene/RaidInterfaces.h"
+#include "rules/actor/HeroModel.h"
+#include "rules/context/GameContext.h"
+#include "rules/raid/RaidModel.h"
+#include "rules/room/RoomModel.h"
+#include "rules/section/SectionService.h"
+#include "shell/config/RaidAssets.h"
+#include "shell/config/WorldMapAssets.h"
+#include "support/game/GameTest.h"
+#include "support/raid/RaidHands.h"
+
+
+
+#include <nlohmann/json.hpp>
+
+namespace tarnwick::test {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using nlohmann::json;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Actors = std::vector<std::pair<std::string, int>>;
+/// From the bottom floor up, and then by column.
+using Floors = std::vector<std::vector<Actors>>;
+
+json TowerOf(const Floors& floors) {
+    int id = 1;
+    json tower{{"id", id}, {"strategy", "ClearAllRooms"}, {"width", floors[0].size()}, {"height", floors.size()}};
+    for (const auto& rooms : floors) {
+        json section{{"id", ++id}};
+        for (const Actors& actors : rooms) {
+            json room{{"id", ++id}};
+            tower["towerPath"].push_back(id);
+            for (const auto& [type, hp] : actors) {
+                room["actors"].push_back({{"id", ++id}, {"actorType", type}, {"hp", hp}});
+            }
+            section["rooms"].push_back(room);
+        }
+        tower["sections"].push_back(section);
+    }
+    return tower;
+}
+
+class RaidSceneTest : public GameTest {
+protected:
+    /// Opens the beach with a raid of this one tower.
+    void OpenScripted(int heroHP, const Floors& floors) {
+        device.extraAssets["scenes/ScriptedRaid.json"] = R"({"template": "raid/RaidStage", "name": "ScriptedRaid",
+            "components": {"PredefinedRaidSceneController": {"uiController": "UI", "playerInputController": "Input"}},
+            "children": [{"name": "Input", "components": {"RaidPlayerInputController": {
+                             "maxRaycastDistance": 120, "sectionWrongSideClicked": "WrongSideSound"}}},
+                         {"name": "UI", "template": "raid/RaidUI"}]})";
+        json data;
+        data["ScriptedHero"] = {{"type", "PredefinedHeroGenerationSettingsSO"}, {"heroId", 1}, {"hpForTowers", {heroHP}}};
+        data["ScriptedRaid"] = {{"type", "PredefinedRaidGenerationSettingsSO"},
+                                {"raidSceneName", "ScriptedRaid"},
+                                {"viewTemplate", "raid/Beach"},
+                                {"heroGenerationSettings", "ScriptedHero"},
+                                {"raid", {{"id", 1}, {"towers", {TowerOf(floors)}}}}};
+        device.extraAssets["data/scripted_raid.json"] = data.dump();
+        PassTutorials();
+        StartWithoutScene();
+        Asset<vyk::WorldMapAreaTypeSettingsSO>("BeachSettings").RaidGenerationSettings =
+            &Asset<vyk::PredefinedRaidGenerationSettingsSO>("ScriptedRaid");
+        hands.Open("BeachArea", 0);
+    }
+
+    static vyk::IRaidSceneController& Scene() { return *FindComponent<vyk::IRaidSceneController>(); }
+    static engine::SceneObject& Hero() {
+        return engine::Engine::Current().Scenes.ActiveScene()->GetComponentsInChildren<vyk::HeroView>(true).at(0)->Object();
+    }
+    static int HeroHP() { return RaidHands::Raid().Hero->Entity->HP; }
+    static int HeroRow() { return RaidHands::Raid().HeroRoom->Entity->Row; }
+
+    float SecondsUntilInput() {
+        const double start = engine::Engine::Current().Time.Time;
+        WaitUntil([] { return Scene().PlayerInputController().IsInputEnabled(); }, "input");
+        return static_cast<float>(engine::Engine::Current().Time.Time - start);
+    }
+
+    /// The floors that stand do so without gaps, each with the rules' room in line with the hero's, and the hero is in
+    /// his own with his true number. Gives the count of collapsed floors.
+    int ExpectViewsToMatchTheRules() {
+        WaitUntilIdle();
+        const vyk::Tower& tower = RaidHands::ActiveTower();
+        const float groundLevel = RaidHands::FloorView(0).Parent()->Position().y + 0.35F;
+        int standing = 0;
+        for (int row = 0; row < tower.Height; ++row) {
+            SCOPED_TRACE(fmt::format("row {}", row));
+            const bool stands = !Service<vyk::SectionService>().ModelOf(tower.SectionAt(row))->IsCollapsed;
+            EXPECT_EQ(RaidHands::FloorView(row).IsActiveInHierarchy(), stands);
+            if (stands) {
+                const float level = groundLevel + 2.4F * (static_cast<float>(standing++) + 0.5F);
+                EXPECT_NEAR(RaidHands::FloorView(row).Position().y, level, 0.01F);
+                EXPECT_LT(engine::AngleBetween(RaidHands::RoomViewInColumn(row).Forward(), Hero().Forward()), 1);
+            }
+        }
+        if (RaidHands::Raid().HeroRoom) {
+            EXPECT_EQ(Hero().Parent().Get(), &RaidHands::RoomViewInColumn(HeroRow()));
+            EXPECT_TRUE(RaidHands::FloorView(HeroRow()).Find("Highlight")->IsActiveSelf());
+        }
+        EXPECT_THAT(FindAll("Highlight"), SizeIs(RaidHands::Raid().HeroRoom ? 1 : 0));
+        EXPECT_EQ(Hero().Find("Number")->GetComponent<engine::Text>()->GetText(), std::to_string(HeroHP()));
+        return tower.Height - standing;
+    }
+
+    /// In pixels.
+    static std::vector<engine::Rect> ShownBadges() {
+        std::vector<engine::Rect> shown;
+        for (const auto& badge : engine::Engine::Current().Scenes.FindComponents<vyk::NumberBadge>()) {
+            const engine::SceneObject& object = badge->Object();
+            const engine::Rect own = object.GetComponent<engine::RectTransform>()->PlacedRect();
+            if (object.WorldScale().x > 0) {
+                shown.push_back({ToScreen(object.ToWorld({own.min, 0})), ToScreen(object.ToWorld({own.max, 0}))});
+            }
+        }
+        return shown;
+    }
+
+    static void ExpectBadgesApart(float leastHeight) {
+        const auto badges = ShownBadges();
+        ASSERT_THAT(badges, testing::Not(IsEmpty()));
+        for (std::size_t first = 0; first < badges.size(); ++first) {
+            EXPECT_GE(badges[first].Size().y, leastHeight);
+            for (std::size_t second = 0; second < first; ++second) {
+                const Vec2 shared = glm::min(badges[first].max, badges[second].max) -
+                                    glm::max(badges[first].min, badges[second].min);
+                EXPECT_LT(std::min(shared.x, shared.y), 1) << "badges " << first << " and " << second;
+            }
+        }
+    }
+
+    RaidHands hands{*this};
+};
+
+TEST_F(RaidSceneTest, GeneratedRaidIsWonWithTheViewsAlwaysMatchingTheRules) {
+    hands.Open("HillsArea", 5);
+    const int goldBefore = Amount("Gold");
+    int mostCollapsed = 0;
+    int turns = 0;
+    for (int moves = 1; hands.Move() && !RaidHands::Raid().Raid->IsCompleted; ++moves) {
+        mostCollapsed = std::max(mostCollapsed, ExpectViewsToMatchTheRules());
+        turns += RaidHands::Raid().ActiveColumn != 0 ? 1 : 0;
+        if (moves % 3 == 0) {
+            hands.Circle(moves % 2 == 0 ? 20 : -20);
+        }
+    }
+
+    ASSERT_TRUE(RaidHands::Raid().Raid->IsCompleted);
+    EXPECT_GT(mostCollapsed, 0);
+    EXPECT_GT(turns, 0);
+    EXPECT_GT(Amount("Gold"), goldBefore);
+    EXPECT_THAT(Events("level_start"), SizeIs(1));
+    EXPECT_THAT(Events("level_finish"), SizeIs(1));
+    std::size_t actors = 0;
+    for (const auto& tower : RaidHands::Raid().Raid->Entity->Towers) {
+        for (const auto& room : tower->TowerPath) {
+            actors += room->Actors.size();
+        }
+    }
+    EXPECT_THAT(Events("enemy_defeat"), SizeIs(actors));
+
+    WaitUntilIdle();
+    EXPECT_EQ(engine::Camera::Main()->Name(), "HeroCamera");
+}
+
+TEST_F(RaidSceneTest, PlainFightIsBriskAndTheHeroReachesEveryActor) {
+    OpenScripted(5, {{{{"Slime", 1}}}, {{{"Slime", 2}, {"Potion", 3}, {"Rat", 4}}}, {{{"Rat", 5}}}, {{{"Rat", 6}}}});
+    hands.Drop(0);
+    WaitUntilIdle();
+    hands.Drop(2);
+    EXPECT_LT(SecondsUntilInput(), 1.6F);
+    EXPECT_THAT(device.audio.played, testing::IsSupersetOf({HasSubstr("move_in"), HasSubstr("attack"), HasSubstr("defeat")}));
+
+    hands.Drop(1);
+    const auto rat = RaidHands::RoomViewInColumn(1).Find("Rat");
+    const Vec3 place = rat->Position();
+    WaitUntil([&] { return !rat->Find("Number")->IsActiveSelf(); }, "the last blow");
+    EXPECT_LT(glm::distance(Hero().Position(), place), 1);
+    ExpectViewsToMatchTheRules();
+}
+
+TEST_F(RaidSceneTest, BlockerAndGuardRefuseAMoveAndShowWhy) {
+    OpenScripted(5, {{{{"Slime", 1}}}, {{{"Ogre", 2}}}, {{{"Guard", 99}}}, {{{"Slime", 1}}}});
+    hands.Drop(0);
+    for (const auto& [row, marker] : {std::pair{3, "Ogre/BlockMarker"}, {2, "Guard/BlockMarker"}}) {
+        hands.Drop(row);
+        WaitFor(marker);
+        EXPECT_THAT(FindAll("Bars"), SizeIs(row == 3 ? 2 : 0));
+        ExpectViewsToMatchTheRules();
+        EXPECT_EQ(HeroRow(), 0);
+        EXPECT_FALSE(Find(marker) || Find("Bars"));
+    }
+
+    hands.Drop(1);
+    hands.Drop(3);
+    EXPECT_EQ(HeroRow(), 3);
+}
+
+TEST_F(RaidSceneTest, TapFromBehindAndUprightSwipeDoNothing) {
+    const Actors slime{{"Slime", 1}};
+    OpenScripted(5, Floors(2, {slime, slime, slime}));
+    hands.Drop(0);
+    WaitUntilIdle();
+    Swipe(device.screen.size * Vec2(0.5F, 0.4F), device.screen.size * Vec2(0.5F, 0.6F));
+    EXPECT_EQ(RaidHands::Raid().ActiveColumn, 0);
+
+    hands.Circle(180);
+    EXPECT_FALSE(RaidHands::RoomViewInColumn(1).IsActiveSelf()) << "a room that faces away is skipped";
+    TapInWorld(RaidHands::FloorView(1).Position());
+    EXPECT_EQ(HeroRow(), 0);
+    EXPECT_THAT(device.audio.played, Contains(HasSubstr("wrong_side")));
+
+    // Seen from behind, the floor turns under a camera that stays, which brings the hero round to it.
+    hands.Turn(1);
+    ExpectViewsToMatchTheRules();
+    hands.Drop(1);
+    EXPECT_EQ(HeroRow(), 1);
+}
+
+TEST_F(RaidSceneTest, ResetPutsTurnedFloorsAndBeatenActorsBackOnceADefeat) {
+    const Actors pair{{"Slime", 1}, {"Potion", 1}};
+    OpenScripted(5, {{pair, pair, pair, pair, pair}, {pair, pair, pair, pair, pair}, {pair, pair, pair, {{"King", 99}}, pair}});
+    const auto badgesAtFirst = ShownBadges().size();
+    int resets = 0;
+    const core::Owner listener;
+    RaidHands::Raid().Raid->TowerReset.Subscribe(&listener, [&] { ++resets; });
+    hands.Drop(0);
+    hands.Turn(-1);
+    hands.Drop(1);
+    hands.Turn(-1);
+    hands.Drop(2);
+    WaitUntilIdle();
+    ASSERT_THAT(Events("user_defeat"), SizeIs(1));
+
+    Scene().ResetActiveRaidTower();
+    Scene().ResetActiveRaidTower();
+    WaitUntil([&] { return resets > 0; }, "the reset");
+    Scene().ResetActiveRaidTower();
+    ExpectViewsToMatchTheRules();
+    RunSeconds(5);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(HeroHP(), 5);
+    EXPECT_EQ(engine::Camera::Main()->Name(), "RaidCamera");
+    EXPECT_THAT(ShownBadges(), SizeIs(badgesAtFirst));
+    hands.Drop(1);
+    ExpectViewsToMatchTheRules();
+}
+
+TEST_F(RaidSceneTest, ReturnInTheMiddleOfAFightLeavesOnceAndAtOnce) {
+    hands.Open("BeachArea", 3);
+    // The fight that ends a tower queues the most, and goes on to move the camera.
+    for (const int framesIntoTheFight : {1, 30, 130, 165, 190}) {
+        SCOPED_TRACE(framesIntoTheFight);
+        while (RaidHands::Raid().ActiveTower == 0) {
+            ASSERT_TRUE(hands.Move());
+        }
+        RunFrames(framesIntoTheFight);
+        const auto cancelled = Events("level_cancel").size();
+        Scene().ReturnToWorldMap();
+        Scene().ReturnToWorldMap();
+        Scene().RestartRaid();
+        WaitUntil([] { return code::AnimationSequencer::Instance()->NoMoreAnimations(); }, "the queue to end", 1.5F);
+        WaitForScene("WorldMap");
+        EXPECT_THAT(Events("level_cancel"), SizeIs(cancelled + 1));
+        EXPECT_THAT(Events("level_restart"), IsEmpty());
+        hands.Open("BeachArea", 3);
+    }
+}
+
+TEST_F(RaidSceneTest, SixDigitBadgesInFullRoomsAreReadableAndApartFromEverySide) {
+    device.SetScreenSize({360, 780});
+    const Actors full{{"Golem", 888888}, {"Spikes", 888888}, {"Potion", 888888}};
+    const Actors low{{"Slime", 888888}, {"Chest", 888888}, {"King", 888888}};
+    OpenScripted(999999, {{low, full, low, full, low}, {full, low, full, low, full}, {low, low, low, low, low}});
+    ExpectBadgesApart(19);
+
+    hands.Drop(1);
+    WaitUntil([] { return Hero().Parent().Get() == &RaidHands::RoomViewInColumn(1) && Hero().LocalScale().x == 1; }, "the hero");
+    RunFrames(10);
+    ExpectBadgesApart(17);
+}
+
+/// The width and the height of a tower.
+class RaidFramingTest : public RaidSceneTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(RaidFramingTest, EveryScreenShowsTheLowFloorsWholeAndReachesTheTopOne) {
+    const auto [width, height] = GetParam();
+    OpenScripted(5, Floors(height, std::vector<Actors>(width, {{"Slime", 1}, {"Rat", 2}, {"Bat", 3}})));
+    for (const Vec2 screen : {Vec2(360, 780), Vec2(360, 640), Vec2(360, 840), Vec2(600, 800)}) {
+        device.SetScreenSize(screen);
+        RunSeconds(1);
+        for (int row = 0; row < std::min(height, 4); ++row) {
+            for (const Vec3 corner : {Vec3(-2, 0, 0), Vec3(2, 0, 0), Vec3(-2, 2.1F, 0), Vec3(2, 2.1F, 0)}) {
+                const Vec2 share = ToScreen(RaidHands::RoomViewInColumn(row).ToWorld(corner)) / screen;
+                EXPECT_TRUE((engine::Rect{{0.05F, 0.15F}, {0.95F, 0.85F}}.Contains(share)))
+                    << "row " << row << " is at " << share.x << ", " << share.y << " on " << screen.x << "x" << screen.y;
+            }
+        }
+    }
+    for (int step = 0; step < 4; ++step) {
+        hands.Circle(16);
+        RunSeconds(0.5F);
+        ExpectBadgesApart(0);
+    }
+    hands.Drop(height - 1);
+    EXPECT_EQ(HeroRow(), height - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RaidFramingTest,
+                         testing::Values(std::pair{2, 2}, std::pair{3, 5}, std::pair{4, 4}, std::pair{5, 7}));
+
+} // namespace
+} // namespace tarnwick::test
