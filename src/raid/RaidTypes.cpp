@@ -7,6 +7,7 @@
 #include "raid/camera/DistantHaze.h"
 #include "raid/camera/RaidCameraView.h"
 #include "raid/figure/BadgeLayout.h"
+#include "raid/figure/DoorstepBadge.h"
 #include "raid/figure/HeroView.h"
 #include "raid/scene/PredefinedRaidSceneController.h"
 #include "raid/scene/RaidPlayerInputController.h"
@@ -23,8 +24,9 @@ void RegisterRaidTypes(engine::Types& types) {
     auto& components = types.components;
     components.Add<RaidSceneController, PredefinedRaidSceneController, RaidPlayerInputController>();
     components.Add<RaidCameraView, DistantHaze>();
-    components.Add<RaidView, TowerView, TowerGround, WidthVariants, SectionView, SectionRoofView, RoomView>();
-    components.Add<ActorView, HeroView, NumberBadge, BadgeLayout>();
+    components
+        .Add<RaidView, TowerView, TowerGround, WidthVariants, SectionView, SectionRoofView, RoomView, ActorSpacing>();
+    components.Add<ActorView, HeroView, NumberBadge, BadgeLayout, DoorstepBadge>();
     components.Add<ActorAnimationController, EnemyAnimationController, RaidHeroAnimationController>();
     components.Add<ActorAnimationEventsController, ActorAnimationTestController>();
     components.Add<ActorSoundController, RaidHeroSoundController, SectionSoundController>();

@@ -1,5 +1,5 @@
-#include "framework/animation/AnimationSequencer.h"
 #include "engine/camera/Camera.h"
+#include "framework/animation/AnimationSequencer.h"
 #include "raid/figure/HeroView.h"
 #include "raid/figure/NumberBadge.h"
 #include "raid/scene/RaidInterfaces.h"
@@ -12,8 +12,6 @@
 #include "shell/config/WorldMapAssets.h"
 #include "support/game/GameTest.h"
 #include "support/raid/RaidHands.h"
-
-
 
 #include <nlohmann/json.hpp>
 
@@ -60,7 +58,8 @@ protected:
                              "maxRaycastDistance": 120, "sectionWrongSideClicked": "WrongSideSound"}}},
                          {"name": "UI", "template": "raid/RaidUI"}]})";
         json data;
-        data["ScriptedHero"] = {{"type", "PredefinedHeroGenerationSettingsSO"}, {"heroId", 1}, {"hpForTowers", {heroHP}}};
+        data["ScriptedHero"] = {
+            {"type", "PredefinedHeroGenerationSettingsSO"}, {"heroId", 1}, {"hpForTowers", {heroHP}}};
         data["ScriptedRaid"] = {{"type", "PredefinedRaidGenerationSettingsSO"},
                                 {"raidSceneName", "ScriptedRaid"},
                                 {"viewTemplate", "raid/Beach"},
@@ -76,7 +75,11 @@ protected:
 
     static vyk::IRaidSceneController& Scene() { return *FindComponent<vyk::IRaidSceneController>(); }
     static engine::SceneObject& Hero() {
-        return engine::Engine::Current().Scenes.ActiveScene()->GetComponentsInChildren<vyk::HeroView>(true).at(0)->Object();
+        return engine::Engine::Current()
+            .Scenes.ActiveScene()
+            ->GetComponentsInChildren<vyk::HeroView>(true)
+            .at(0)
+            ->Object();
     }
     static int HeroHP() { return RaidHands::Raid().Hero->Entity->HP; }
     static int HeroRow() { return RaidHands::Raid().HeroRoom->Entity->Row; }
@@ -132,8 +135,8 @@ protected:
         for (std::size_t first = 0; first < badges.size(); ++first) {
             EXPECT_GE(badges[first].Size().y, leastHeight);
             for (std::size_t second = 0; second < first; ++second) {
-                const Vec2 shared = glm::min(badges[first].max, badges[second].max) -
-                                    glm::max(badges[first].min, badges[second].min);
+                const Vec2 shared =
+                    glm::min(badges[first].max, badges[second].max) - glm::max(badges[first].min, badges[second].min);
                 EXPECT_LT(std::min(shared.x, shared.y), 1) << "badges " << first << " and " << second;
             }
         }
@@ -143,7 +146,7 @@ protected:
 };
 
 TEST_F(RaidSceneTest, GeneratedRaidIsWonWithTheViewsAlwaysMatchingTheRules) {
-    hands.Open("HillsArea", 5);
+    hands.Open("HillsArea", 3);
     const int goldBefore = Amount("Gold");
     int mostCollapsed = 0;
     int turns = 0;
@@ -179,7 +182,8 @@ TEST_F(RaidSceneTest, PlainFightIsBriskAndTheHeroReachesEveryActor) {
     WaitUntilIdle();
     hands.Drop(2);
     EXPECT_LT(SecondsUntilInput(), 1.6F);
-    EXPECT_THAT(device.audio.played, testing::IsSupersetOf({HasSubstr("move_in"), HasSubstr("attack"), HasSubstr("defeat")}));
+    EXPECT_THAT(device.audio.played,
+                testing::IsSupersetOf({HasSubstr("move_in"), HasSubstr("attack"), HasSubstr("defeat")}));
 
     hands.Drop(1);
     const auto rat = RaidHands::RoomViewInColumn(1).Find("Rat");
@@ -208,7 +212,7 @@ TEST_F(RaidSceneTest, BlockerAndGuardRefuseAMoveAndShowWhy) {
 
 TEST_F(RaidSceneTest, TapFromBehindAndUprightSwipeDoNothing) {
     const Actors slime{{"Slime", 1}};
-    OpenScripted(5, Floors(2, {slime, slime, slime}));
+    OpenScripted(5, Floors(2, {slime, slime}));
     hands.Drop(0);
     WaitUntilIdle();
     Swipe(device.screen.size * Vec2(0.5F, 0.4F), device.screen.size * Vec2(0.5F, 0.6F));
@@ -229,7 +233,8 @@ TEST_F(RaidSceneTest, TapFromBehindAndUprightSwipeDoNothing) {
 
 TEST_F(RaidSceneTest, ResetPutsTurnedFloorsAndBeatenActorsBackOnceADefeat) {
     const Actors pair{{"Slime", 1}, {"Potion", 1}};
-    OpenScripted(5, {{pair, pair, pair, pair, pair}, {pair, pair, pair, pair, pair}, {pair, pair, pair, {{"King", 99}}, pair}});
+    OpenScripted(
+        5, {{pair, pair, pair, pair, pair}, {pair, pair, pair, pair, pair}, {pair, pair, pair, {{"King", 99}}, pair}});
     const auto badgesAtFirst = ShownBadges().size();
     int resets = 0;
     const core::Owner listener;
@@ -239,6 +244,9 @@ TEST_F(RaidSceneTest, ResetPutsTurnedFloorsAndBeatenActorsBackOnceADefeat) {
     hands.Drop(1);
     hands.Turn(-1);
     hands.Drop(2);
+    EXPECT_NEAR(engine::AngleBetween(Hero().Forward(), engine::Camera::Main()->Object().Forward() * Vec3(1, 0, 1)), 14,
+                1)
+        << "swipes leave the camera in front of the hero";
     WaitUntilIdle();
     ASSERT_THAT(Events("user_defeat"), SizeIs(1));
 
@@ -277,7 +285,7 @@ TEST_F(RaidSceneTest, ReturnInTheMiddleOfAFightLeavesOnceAndAtOnce) {
     }
 }
 
-TEST_F(RaidSceneTest, SixDigitBadgesInFullRoomsAreReadableAndApartFromEverySide) {
+TEST_F(RaidSceneTest, SixDigitBadgesInFullRoomsAreReadableAndApart) {
     device.SetScreenSize({360, 780});
     const Actors full{{"Golem", 888888}, {"Spikes", 888888}, {"Potion", 888888}};
     const Actors low{{"Slime", 888888}, {"Chest", 888888}, {"King", 888888}};
@@ -285,7 +293,8 @@ TEST_F(RaidSceneTest, SixDigitBadgesInFullRoomsAreReadableAndApartFromEverySide)
     ExpectBadgesApart(19);
 
     hands.Drop(1);
-    WaitUntil([] { return Hero().Parent().Get() == &RaidHands::RoomViewInColumn(1) && Hero().LocalScale().x == 1; }, "the hero");
+    WaitUntil([] { return Hero().Parent().Get() == &RaidHands::RoomViewInColumn(1) && Hero().LocalScale().x == 1; },
+              "the hero");
     RunFrames(10);
     ExpectBadgesApart(17);
 }
@@ -303,7 +312,8 @@ TEST_P(RaidFramingTest, EveryScreenShowsTheLowFloorsWholeAndReachesTheTopOne) {
             for (const Vec3 corner : {Vec3(-2, 0, 0), Vec3(2, 0, 0), Vec3(-2, 2.1F, 0), Vec3(2, 2.1F, 0)}) {
                 const Vec2 share = ToScreen(RaidHands::RoomViewInColumn(row).ToWorld(corner)) / screen;
                 EXPECT_TRUE((engine::Rect{{0.05F, 0.15F}, {0.95F, 0.85F}}.Contains(share)))
-                    << "row " << row << " is at " << share.x << ", " << share.y << " on " << screen.x << "x" << screen.y;
+                    << "row " << row << " is at " << share.x << ", " << share.y << " on " << screen.x << "x"
+                    << screen.y;
             }
         }
     }

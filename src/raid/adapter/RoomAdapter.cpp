@@ -11,7 +11,7 @@ core::Task<> RoomAdapter::InitView() {
     ViewObject().Name += fmt::format("R{}", Model->Id());
 
     for (const auto& actor : Model->Entity->Actors) {
-        const engine::Vec3 position = room->GetActorPositionByIndex(static_cast<int>(actorAdapters.size()));
+        const engine::Vec3 position = room->GetActorPositionByIndex(actorAdapters.size(), Model->Entity->Actors.size());
         ActorAdapter& adapter = actorAdapters.emplace_back(Locator->Get<ActorService>()->ModelOf(*actor), *Locator);
         auto build = adapter.Init(&ViewObject(), position);
         co_await build;

@@ -4,29 +4,33 @@
 
 namespace tarnwick::vyk {
 
-/// Keeps the badges of a floor from covering each other, as the camera sees them. Every second one is lifted over the
-/// neighbours that it would touch, and all shrink when even two rows are too short for them.
+/// Keeps the badges of a floor from covering each other, as the camera sees them. They are nudged apart if that is
+/// enough. Otherwise every second one is lifted, and all shrink when even two rows are too short for them.
 class BadgeLayout : public engine::Component {
 public:
-    void Fields(core::FieldTable& fields) override { fields("gap", gap); }
+    void Fields(core::FieldTable& fields) override { fields("gap", gap)("longestNudge", longestNudge); }
 
 private:
-    /// A badge in the camera's plane, in world units.
+    /// A badge at its full size over its figure, in the camera's plane.
     struct Slot {
-        NumberBadge* badge;
-        engine::Vec2 foot;
-        engine::Vec2 size;
+        NumberBadge* badge = nullptr;
+        engine::Vec2 foot{0};
+        engine::Vec2 size{0};
+        float nudge = 0;
     };
 
     void OnTreeChanged() override { isListStale = true; }
     void OnFrame() override;
     /// From right to left, so that the hero's coming changes no actor's row.
     void CollectSlots(const engine::Quat& cameraRotation);
-    float FitOfRows() const;
-    float LiftOf(std::size_t index, float fit) const;
+    /// False when a badge would end too far from its figure.
+    bool NudgeApart();
+    float FitOfTwoRows() const;
+    float LiftOf(const Slot& upper, float fit) const;
 
-    /// The room between two badges, across and above each other.
-    engine::Vec2 gap{0};
+    /// In world units.
+    float gap = 0;
+    float longestNudge = 0;
 
     std::vector<core::Handle<NumberBadge>> badges;
     bool isListStale = true;

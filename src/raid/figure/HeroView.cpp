@@ -18,7 +18,7 @@ void HeroView::Fields(core::FieldTable& fields) {
     fields("resetParticles", resetParticles)
         .Required("hpUIParticles", hpUIParticles)
         .Required("heroCamera", heroCamera);
-    fields("reach", reach)("stepSpeed", stepSpeed)("countHoldSeconds", countHoldSeconds);
+    fields("reach", reach)("stepSpeed", stepSpeed);
 }
 
 void HeroView::Calls(engine::CallTable& calls) {
@@ -64,6 +64,8 @@ void HeroView::OnReset() {
 }
 
 void HeroView::OnTowerComplete() {
+    animationSequencer->EnqueueAnimation(
+        code::ScriptAnimationProvider({}, COUNT_DURATION, this, "hero shows his last HP"));
     HideHPText();
     const RaidDataContext& raid = *gameContext->RaidContext.Value();
     if (raid.ActiveTower + 1 < std::ssize(raid.Raid->Entity->Towers)) {
@@ -123,7 +125,7 @@ void HeroView::OnUpdateHP(int oldHeroHp, int newHeroHp, bool inFight) {
 }
 
 void HeroView::UpdateHPText(int oldHp, int newHp, bool immediate) {
-    const float duration = IsHeroAlive() ? 0.5F : 0.1F;
+    const float duration = IsHeroAlive() ? COUNT_DURATION : 0.1F;
     const auto count = [=, this] {
         counting.Kill();
         counting = engine::tween::Count(this, oldHp, newHp, duration, [this](int hp) { ShowHP(hp); }).Play();
@@ -135,8 +137,8 @@ void HeroView::UpdateHPText(int oldHp, int newHp, bool immediate) {
     if (immediate) {
         count();
     } else {
-        animationSequencer->EnqueueAnimation(
-            code::ScriptAnimationProvider(count, std::min(duration, countHoldSeconds), this, "hero update HP text"));
+        // The count starts in its turn, and runs on while the player makes the next move.
+        animationSequencer->EnqueueAnimation(code::ScriptAnimationProvider(count, 0, this, "hero update HP text"));
     }
 }
 

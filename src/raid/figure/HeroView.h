@@ -32,6 +32,8 @@ public:
     void SetBackgroundColor(engine::Color color) const;
 
 private:
+    static constexpr float COUNT_DURATION = 0.5F;
+
     /// Steps up to the next actor in the room, so that every blow lands.
     void OnFrame() override;
     void SetHPTextActive(bool active) override;
@@ -50,8 +52,6 @@ private:
     /// How far from an actor he stands to strike it, and how fast he gets there.
     float reach = 0;
     float stepSpeed = 0;
-    /// For how many seconds a queued count holds the queue; it runs on while the player makes the next move.
-    float countHoldSeconds = 0;
 
     /// Those of his room, in fight order.
     std::vector<core::Handle<ActorView>> opponents;

@@ -2,27 +2,39 @@
 
 #include "engine/Engine.h"
 #include "engine/camera/Camera.h"
+#include "engine/scene/Roster.h"
 #include "engine/tween/Tweens.h"
 #include "raid/camera/Facing.h"
 
 namespace tarnwick::vyk {
 
 void NumberBadge::Fields(core::FieldTable& fields) {
-    fields.Required("marker", marker)("fadeAngles", fadeAngles);
+    fields.Required("marker", marker)("widestAngle", widestAngle);
 }
 
 void NumberBadge::OnLoaded() {
     canvas = Object().GetComponent<engine::RectTransform>();
-    anchor = {0, Object().Parent()->ToLocal(marker->Position()).y, 0};
+    anchorHeight = Object().Parent()->ToLocal(marker->Position()).y;
     unitScale = Object().LocalScale().x;
 }
 
-engine::Vec2 NumberBadge::FullSize() const {
-    return canvas->PlacedRect().Size() * (unitScale * presence * Object().Parent()->WorldScale().x);
+const std::vector<NumberBadge*>& NumberBadge::All() {
+    return GetEngine().System<engine::Roster<NumberBadge>>().Members();
 }
 
-void NumberBadge::Arrange(float lift, float fit) {
-    wanted = {lift, fit};
+void NumberBadge::OnEnable() {
+    GetEngine().System<engine::Roster<NumberBadge>>().Join(this);
+}
+
+void NumberBadge::OnDisable() {
+    GetEngine().System<engine::Roster<NumberBadge>>().Leave(this);
+}
+
+engine::Rect NumberBadge::Area(const engine::Quat& cameraRotation, const Arrangement& arrangement) const {
+    const engine::Vec2 foot = engine::Vec2(glm::conjugate(cameraRotation) * Anchor()) + arrangement.offset;
+    const float scale = isInView ? unitScale * arrangement.fit * Object().Parent()->WorldScale().x : 0;
+    const engine::Rect own = canvas->PlacedRect();
+    return {foot + own.min * scale, foot + own.max * scale};
 }
 
 void NumberBadge::Pulse() {
@@ -31,14 +43,17 @@ void NumberBadge::Pulse() {
 
 void NumberBadge::OnFrame() {
     constexpr float GLIDE_SECONDS = 0.05F;
-    if (const auto camera = engine::Camera::Main()) {
-        const float angle = AngleFromFront(*Object().Parent(), camera->Object().Position());
-        presence = 1 - glm::smoothstep(fadeAngles.x, fadeAngles.y, angle);
+    constexpr float INVISIBLE = 0.05F;
+    const auto camera = engine::Camera::Main();
+    if (!camera) {
+        return;
     }
-    const float share = std::exchange(isPlaced, true) ? 1 - std::exp(-GetEngine().Time.DeltaTime / GLIDE_SECONDS) : 1;
-    shown = glm::mix(shown, wanted, share);
-    Object().SetLocalPosition(anchor + engine::UP * shown.x);
-    Object().SetLocalScale(engine::Vec3(unitScale * presence * swell * shown.y));
+    const engine::SceneObject& eye = camera->Object();
+    isInView = AngleFromFront(*Object().Parent(), eye.Position()) < widestAngle;
+    const float share = 1 - std::exp(-GetEngine().Time.DeltaTime / GLIDE_SECONDS);
+    shown = {glm::mix(shown.offset, wanted.offset, share), glm::mix(shown.fit, isInView ? wanted.fit : 0, share)};
+    Object().SetPosition(Anchor() + eye.Rotation() * engine::Vec3(shown.offset, 0));
+    Object().SetLocalScale(engine::Vec3(shown.fit < INVISIBLE ? 0 : unitScale * swell * shown.fit));
 }
 
 } // namespace tarnwick::vyk

@@ -9,35 +9,43 @@ namespace tarnwick::vyk {
 /// turns from the camera, where the numbers would pile up.
 class NumberBadge : public engine::Component {
 public:
+    /// How it is moved from its place over the head, across the screen and up in world units, and how much it shrinks.
+    struct Arrangement {
+        engine::Vec2 offset{0};
+        float fit = 1;
+    };
+
     void Fields(core::FieldTable& fields) override;
 
-    /// Where its foot is when it is not lifted, in the world.
-    engine::Vec3 Anchor() const { return Object().Parent()->ToWorld(anchor); }
-    /// In world units, before it is fitted; zero when it does not show.
-    engine::Vec2 FullSize() const;
+    /// Those that are enabled.
+    static const std::vector<NumberBadge*>& All();
+
+    /// What it would cover of the camera's plane, in world units; without width when it does not show.
+    engine::Rect Area(const engine::Quat& cameraRotation, const Arrangement& arrangement) const;
     /// It glides there.
-    void Arrange(float lift, float fit);
+    void Arrange(const Arrangement& arrangement) { wanted = arrangement; }
+    const Arrangement& WantedArrangement() const { return wanted; }
     /// Swells for a moment.
     void Pulse();
 
 private:
     void OnLoaded() override;
-    void OnEnable() override { isPlaced = false; }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
+    engine::Vec3 Anchor() const { return Object().Parent()->ToWorld(engine::UP * anchorHeight); }
 
     core::Handle<engine::SceneObject> marker;
-    /// The degrees from the front of the room between which it shrinks to nothing.
-    engine::Vec2 fadeAngles{0};
+    /// The degrees from the front of the room beyond which it does not show.
+    float widestAngle = 0;
 
     core::Handle<engine::RectTransform> canvas;
-    engine::Vec3 anchor{0};
+    float anchorHeight = 0;
     float unitScale = 1;
-    float presence = 1;
+    bool isInView = true;
     float swell = 1;
-    /// The lift and the fit.
-    engine::Vec2 wanted{0, 1};
-    engine::Vec2 shown{0, 1};
-    bool isPlaced = false;
+    Arrangement wanted;
+    Arrangement shown;
 };
 
 } // namespace tarnwick::vyk

@@ -4,6 +4,7 @@
 #include "framework/audio/IAudioService.h"
 #include "raid/camera/Facing.h"
 #include "rules/raid/RaidModel.h"
+#include "rules/section/SectionService.h"
 
 namespace tarnwick::vyk {
 
@@ -21,8 +22,22 @@ void RaidPlayerInputController::OnPlayerInputContextReady(ISceneController& cont
 }
 
 void RaidPlayerInputController::OnFrame() {
-    if (IsRaidInPlay()) {
-        BasePlayerInputController::OnFrame();
+    if (!IsRaidInPlay()) {
+        return;
+    }
+    if (std::ranges::any_of(GetEngine().System<engine::Gestures>().Fingers(), &engine::Finger::Down)) {
+        draggedAngle = 0;
+    }
+    const float angleBefore = camera->TurnAngle();
+    BasePlayerInputController::OnFrame();
+    draggedAngle += std::remainder(camera->TurnAngle() - angleBefore, 360.0F);
+}
+
+void RaidPlayerInputController::TakeBackDrag() {
+    constexpr float DURATION = 0.3F;
+    const auto section = dataContext->HeroSection;
+    if (section && Service<SectionService>().IsSectionAbleToRotate(*section)) {
+        camera->AnimateCameraTurn(-draggedAngle, DURATION);
     }
 }
 
@@ -46,6 +61,7 @@ void RaidPlayerInputController::OnFingerUp(const engine::Finger& finger) {
 void RaidPlayerInputController::OnFingerSwipe(const engine::Finger& finger) {
     code::Log::log(code::LogPrefix::INPUT, "RaidPlayerInputController.OnFingerSwipe!!!!");
     if (const int direction = GetSectionTurnDirection(finger); direction != 0) {
+        TakeBackDrag();
         TurnCurrentSection(direction);
     }
 }

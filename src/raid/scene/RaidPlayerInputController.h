@@ -36,12 +36,16 @@ protected:
     static int GetSectionTurnDirection(const engine::Finger& finger);
 
 private:
+    /// Every swipe begins as a drag. Left as it is, a few swipes would carry the camera round to the side.
+    void TakeBackDrag();
     void OnHeroMoveToTower(const core::Handle<ITowerView>& tower);
     void OnHeroEntersSection(const core::Handle<ISectionView>& section);
 
     code::AudioSoundSO* sectionWrongSideClicked = nullptr;
 
     core::Handle<IHeroView> hero;
+    /// The degrees by which the finger has turned the camera since it touched down.
+    float draggedAngle = 0;
 };
 
 } // namespace tarnwick::vyk

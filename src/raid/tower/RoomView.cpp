@@ -8,7 +8,8 @@
 namespace tarnwick::vyk {
 
 void RoomView::Fields(core::FieldTable& fields) {
-    fields.Required("heroPosition", heroPosition)("actorPositions", actorPositions)("furniture", furniture);
+    fields.Required("heroPosition", heroPosition).Required("actorSpacing", actorSpacing)("furniture", furniture);
+    fields.Required("firstActorPosition", firstActorPosition).Required("lastActorPosition", lastActorPosition);
     fields.Required("indexInTowerPathText", indexInTowerPathText)
         .Required("light", light)
         .Required("redLight", redLight);
@@ -28,8 +29,9 @@ void RoomView::Furnish(int row) const {
     }
 }
 
-engine::Vec3 RoomView::GetActorPositionByIndex(int index) const {
-    return ElementAt(actorPositions, index).LocalPosition();
+engine::Vec3 RoomView::GetActorPositionByIndex(std::size_t index, std::size_t actorsCount) const {
+    return glm::mix(firstActorPosition->LocalPosition(), lastActorPosition->LocalPosition(),
+                    actorSpacing->ShareOf(index, actorsCount));
 }
 
 void RoomView::OnHeroEnters() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "raid/tower/ActorSpacing.h"
 #include "rules/view/RaidViews.h"
 #include "shell/view/BaseView.h"
 
@@ -21,7 +22,7 @@ public:
     /// Shows one of the sets of furniture, so that neighbouring floors differ.
     void Furnish(int row) const;
     /// These are in the room's own space.
-    engine::Vec3 GetActorPositionByIndex(int index) const;
+    engine::Vec3 GetActorPositionByIndex(std::size_t index, std::size_t actorsCount) const;
     engine::Vec3 GetHeroPosition() const { return heroPosition->LocalPosition(); }
 
 private:
@@ -31,7 +32,9 @@ private:
 
     core::Handle<engine::Text> indexInTowerPathText;
     core::Handle<engine::SceneObject> heroPosition;
-    std::vector<core::Handle<engine::SceneObject>> actorPositions;
+    core::Handle<engine::SceneObject> firstActorPosition;
+    core::Handle<engine::SceneObject> lastActorPosition;
+    core::Handle<ActorSpacing> actorSpacing;
     std::vector<core::Handle<engine::SceneObject>> furniture;
     /// Shared by the rooms of a floor.
     core::Handle<engine::SceneObject> light;

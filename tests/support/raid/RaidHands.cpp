@@ -83,7 +83,8 @@ void RaidHands::Circle(float degrees) {
     WaitForInput();
     const auto camera = Context().RaidUserInputContext->Camera.Value();
     const float goal = camera->TurnAngle() + degrees;
-    DragUntil({glm::sign(degrees), 0}, [&] { return std::abs(std::remainder(camera->TurnAngle() - goal, 360.0F)) < 4; });
+    DragUntil({glm::sign(degrees), 0},
+              [&] { return std::abs(std::remainder(camera->TurnAngle() - goal, 360.0F)) < 4; });
 }
 
 void RaidHands::DragUntil(Vec2 direction, const GameDriver::Condition& isDone) {
