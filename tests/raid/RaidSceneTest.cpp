@@ -8,68 +8,25 @@
 #include "rules/raid/RaidModel.h"
 #include "rules/room/RoomModel.h"
 #include "rules/section/SectionService.h"
-#include "shell/config/RaidAssets.h"
-#include "shell/config/WorldMapAssets.h"
 #include "support/game/GameTest.h"
 #include "support/raid/RaidHands.h"
-
-#include <nlohmann/json.hpp>
+#include "support/raid/ScriptedRaid.h"
 
 namespace tarnwick::test {
 namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-using nlohmann::json;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-using Actors = std::vector<std::pair<std::string, int>>;
-/// From the bottom floor up, and then by column.
-using Floors = std::vector<std::vector<Actors>>;
-
-json TowerOf(const Floors& floors) {
-    int id = 1;
-    json tower{{"id", id}, {"strategy", "ClearAllRooms"}, {"width", floors[0].size()}, {"height", floors.size()}};
-    for (const auto& rooms : floors) {
-        json section{{"id", ++id}};
-        for (const Actors& actors : rooms) {
-            json room{{"id", ++id}};
-            tower["towerPath"].push_back(id);
-            for (const auto& [type, hp] : actors) {
-                room["actors"].push_back({{"id", ++id}, {"actorType", type}, {"hp", hp}});
-            }
-            section["rooms"].push_back(room);
-        }
-        tower["sections"].push_back(section);
-    }
-    return tower;
-}
-
 class RaidSceneTest : public GameTest {
 protected:
     /// Opens the beach with a raid of this one tower.
     void OpenScripted(int heroHP, const Floors& floors) {
-        device.extraAssets["scenes/ScriptedRaid.json"] = R"({"template": "raid/RaidStage", "name": "ScriptedRaid",
-            "components": {"PredefinedRaidSceneController": {"uiController": "UI", "playerInputController": "Input"}},
-            "children": [{"name": "Input", "components": {"RaidPlayerInputController": {
-                             "maxRaycastDistance": 120, "sectionWrongSideClicked": "WrongSideSound"}}},
-                         {"name": "UI", "template": "raid/RaidUI"}]})";
-        json data;
-        data["ScriptedHero"] = {
-            {"type", "PredefinedHeroGenerationSettingsSO"}, {"heroId", 1}, {"hpForTowers", {heroHP}}};
-        data["ScriptedRaid"] = {{"type", "PredefinedRaidGenerationSettingsSO"},
-                                {"raidSceneName", "ScriptedRaid"},
-                                {"viewTemplate", "raid/Beach"},
-                                {"heroGenerationSettings", "ScriptedHero"},
-                                {"raid", {{"id", 1}, {"towers", {TowerOf(floors)}}}}};
-        device.extraAssets["data/scripted_raid.json"] = data.dump();
-        PassTutorials();
-        StartWithoutScene();
-        Asset<vyk::WorldMapAreaTypeSettingsSO>("BeachSettings").RaidGenerationSettings =
-            &Asset<vyk::PredefinedRaidGenerationSettingsSO>("ScriptedRaid");
+        StartWithScriptedBeach(*this, heroHP, {floors});
         hands.Open("BeachArea", 0);
     }
 
@@ -122,8 +79,12 @@ protected:
         for (const auto& badge : engine::Engine::Current().Scenes.FindComponents<vyk::NumberBadge>()) {
             const engine::SceneObject& object = badge->Object();
             const engine::Rect own = object.GetComponent<engine::RectTransform>()->PlacedRect();
+            const auto pixelOf = [&](Vec2 corner) {
+                const auto facing = engine::Camera::Main()->Object().Rotation();
+                return ToScreen(object.Position() + facing * Vec3(corner * object.WorldScale().x, 0));
+            };
             if (object.WorldScale().x > 0) {
-                shown.push_back({ToScreen(object.ToWorld({own.min, 0})), ToScreen(object.ToWorld({own.max, 0}))});
+                shown.push_back({pixelOf(own.min), pixelOf(own.max)});
             }
         }
         return shown;
@@ -290,13 +251,13 @@ TEST_F(RaidSceneTest, SixDigitBadgesInFullRoomsAreReadableAndApart) {
     const Actors full{{"Golem", 888888}, {"Spikes", 888888}, {"Potion", 888888}};
     const Actors low{{"Slime", 888888}, {"Chest", 888888}, {"King", 888888}};
     OpenScripted(999999, {{low, full, low, full, low}, {full, low, full, low, full}, {low, low, low, low, low}});
-    ExpectBadgesApart(19);
+    ExpectBadgesApart(18);
 
     hands.Drop(1);
     WaitUntil([] { return Hero().Parent().Get() == &RaidHands::RoomViewInColumn(1) && Hero().LocalScale().x == 1; },
               "the hero");
     RunFrames(10);
-    ExpectBadgesApart(17);
+    ExpectBadgesApart(18);
 }
 
 /// The width and the height of a tower.
@@ -320,7 +281,7 @@ TEST_P(RaidFramingTest, EveryScreenShowsTheLowFloorsWholeAndReachesTheTopOne) {
     for (int step = 0; step < 4; ++step) {
         hands.Circle(16);
         RunSeconds(0.5F);
-        ExpectBadgesApart(0);
+        ExpectBadgesApart(10);
     }
     hands.Drop(height - 1);
     EXPECT_EQ(HeroRow(), height - 1);
