@@ -124,6 +124,21 @@ TEST_F(RaidScreensTest, TheLastRaidOfAnAreaOffersNoNextOne) {
     EXPECT_FALSE(Find("NextRaid"));
 }
 
+TEST_F(RaidScreensTest, ReturningDuringTheWinningFightKeepsTheLootAndOpensNoScreen) {
+    Open("BeachArea", 0);
+    const int gold = Amount("Gold");
+    while (hands.Move()) {
+    }
+    ASSERT_THAT(Events("level_finish"), SizeIs(1));
+
+    Hammer("MapButton");
+    WaitUntil([] { return Find("WinScreen") || App().CurrentScene() == "WorldMap"; }, "the map");
+
+    EXPECT_FALSE(Find("WinScreen"));
+    EXPECT_THAT(Events("level_cancel"), SizeIs(1));
+    EXPECT_GT(SavedAmount("Gold"), gold);
+}
+
 TEST_F(RaidScreensTest, ADefeatCostsEnergyAndATowerResetLetsTheHeroWin) {
     Open("BeachArea", 0);
     const int gold = Amount("Gold");

@@ -69,7 +69,8 @@ TEST_F(RaidTutorialTest, ANewPlayerWhoFollowsTheHandPassesItAndKeepsTheLoot) {
     EXPECT_THAT(Events("level_finish"), SizeIs(1));
 
     Kill();
-    Launch();
+    Start();
+    EXPECT_EQ(App().CurrentScene(), "WorldMapTutorial");
     EXPECT_EQ(Amount("RaidTutorialPassed"), 1);
     EXPECT_GT(loot, 0);
     EXPECT_EQ(Amount("Gold"), gold + loot);
@@ -196,6 +197,8 @@ TEST_F(RaidTutorialTest, AReplayCanBeLeftPaysNothingAndIsNotReported) {
     EXPECT_FALSE(Find("LootCounter"));
 
     WinRaidTutorial(*this);
+    Tap("WinScreen/ToMap");
+    WaitForScene("WorldMap");
 
     EXPECT_EQ(Amount("Gold"), gold);
     for (const auto& event : analytics->events) {

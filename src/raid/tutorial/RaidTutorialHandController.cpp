@@ -1,6 +1,7 @@
 #include "raid/tutorial/RaidTutorialHandController.h"
 
 #include "engine/camera/Camera.h"
+#include "raid/camera/Facing.h"
 #include "raid/tutorial/RaidTutorialPlayerInputController.h"
 #include "rules/actor/ActorType.h"
 #include "rules/actor/HeroModel.h"
@@ -14,6 +15,9 @@
 namespace tarnwick::vyk {
 
 namespace {
+
+/// In degrees. From further round, the walls hide the numbers.
+constexpr float WIDEST_READABLE_ANGLE = 50;
 
 enum class Prospect { EMPTY, BEATABLE, TOO_STRONG };
 
@@ -52,6 +56,10 @@ const Room* BestRoom(const RaidDataContext& raid) {
     return best;
 }
 
+const engine::SceneObject& HeroObject() {
+    return ObjectOf(BaseController::Game().RaidUserInputContext->Hero.Value());
+}
+
 engine::Vec2 OnScreen(const engine::SceneObject& object, engine::Vec3 offset) {
     return engine::Camera::Main()->WorldToScreen(object.ToWorld(offset));
 }
@@ -85,7 +93,7 @@ std::optional<engine::Vec2> RaidTutorialHandController::TapPoint() const {
     case RaidTutorialHint::NEXT_MOVE:
         return NextMovePoint();
     case RaidTutorialHint::HERO:
-        return OnScreen(ObjectOf(Game().RaidUserInputContext->Hero.Value()), heroOffset);
+        return OnScreen(HeroObject(), heroOffset);
     case RaidTutorialHint::TURN:
         return turnButton->Position();
     case RaidTutorialHint::DRAG:
@@ -95,7 +103,7 @@ std::optional<engine::Vec2> RaidTutorialHandController::TapPoint() const {
 }
 
 std::optional<engine::Vec2> RaidTutorialHandController::NextMovePoint() const {
-    if (!input->HeroFaceTurnedTowardsCamera()) {
+    if (AngleFromFront(HeroObject(), engine::Camera::Main()->Object().Position()) > WIDEST_READABLE_ANGLE) {
         return std::nullopt;
     }
     const auto raid = CurrentRaid(Locator());

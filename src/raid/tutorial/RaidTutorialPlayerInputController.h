@@ -10,7 +10,6 @@ public:
     void OnPlayerInputContextReady(ISceneController& controller) override;
     void TurnCurrentSection(int direction) override;
 
-    using RaidPlayerInputController::HeroFaceTurnedTowardsCamera;
     using RaidPlayerInputController::IsRaidInPlay;
 
     /// A finger has touched down.

@@ -7,6 +7,20 @@ namespace tarnwick::test {
 namespace {
 
 constexpr int MOST_TUTORIAL_GESTURES = 60;
+constexpr int FRAMES_ALONG_THE_TRACK = 90;
+
+void DragWhileShown(GameDriver& game, const GameDriver::Object& track) {
+    using Phase = engine::TouchEvent::Phase;
+    const engine::Rect span = engine::RectTransform::Of(*track)->ScreenRect().value();
+    engine::Vec2 finger{span.max.x, span.Center().y};
+    game.Touch(Phase::DOWN, finger);
+    for (int frame = 0; frame < FRAMES_ALONG_THE_TRACK && track->IsActiveInHierarchy(); ++frame) {
+        finger.x -= span.Size().x / FRAMES_ALONG_THE_TRACK;
+        game.Touch(Phase::MOVE, finger);
+    }
+    game.RunSeconds(1); // Or a short drag would count as a swipe.
+    game.Touch(Phase::UP, finger);
+}
 
 } // namespace
 
@@ -18,8 +32,7 @@ bool FollowTheHand(GameDriver& game) {
     if (const auto hand = GameDriver::Find("TapHand")) {
         game.TapAt(hand->Position());
     } else if (const auto track = GameDriver::Find("DragTrack")) {
-        const engine::Rect span = engine::RectTransform::Of(*track)->ScreenRect().value();
-        game.Drag({span.max.x, span.Center().y}, {span.min.x, span.Center().y});
+        DragWhileShown(game, track);
     } else {
         return false;
     }

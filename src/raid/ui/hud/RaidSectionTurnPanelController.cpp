@@ -24,7 +24,7 @@ void RaidSectionTurnPanelController::OnPlayerInputContextReady(ISceneController&
     BaseUIElementController::OnPlayerInputContextReady(controller);
     turnLeftButton->Clicked.Subscribe(this, [this] { Turn(-1); });
     turnRightButton->Clicked.Subscribe(this, [this] { Turn(1); });
-    HideButtons();
+    buttonsPanel->SetActive(false);
     FollowHero();
 }
 
@@ -52,6 +52,7 @@ void RaidSectionTurnPanelController::FollowHero() {
 }
 
 void RaidSectionTurnPanelController::ShowButtons() {
+    isShowRequested = true;
     const auto show = [this] {
         if (!ButtonsDisabled) {
             needToUpdatePosition = true;
@@ -64,7 +65,10 @@ void RaidSectionTurnPanelController::ShowButtons() {
 
 void RaidSectionTurnPanelController::HideButtons(bool immediate) {
     needToUpdatePosition = false;
-    SwitchObjectAnimated(buttonsPanel, false, BUTTONS_ANIMATION_DURATION, immediate);
+    // Hiding what is hidden would only keep the player waiting.
+    if (std::exchange(isShowRequested, false)) {
+        SwitchObjectAnimated(buttonsPanel, false, BUTTONS_ANIMATION_DURATION, immediate);
+    }
 }
 
 void RaidSectionTurnPanelController::EnableAndShowButtons() {

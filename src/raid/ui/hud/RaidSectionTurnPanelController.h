@@ -47,6 +47,8 @@ private:
     core::Handle<engine::Camera> mainCamera;
     core::Handle<ISectionView> sectionView;
     bool needToUpdatePosition = false;
+    /// The buttons show, or will when the queue gets to them.
+    bool isShowRequested = false;
 };
 
 } // namespace tarnwick::vyk
