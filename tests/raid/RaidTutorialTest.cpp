@@ -98,6 +98,7 @@ TEST_F(RaidTutorialTest, EachGestureWaitsForItsLesson) {
     while (!Find("TurnStep")) {
         ASSERT_TRUE(FollowTheHand(*this));
     }
+    EXPECT_NEAR(std::abs(CameraAngle() - front), 180, 1) << "the camera settles where the slime's number shows";
     Swipe(At(0.5F, 0.3F), At(0.5F, 0.6F));
     WaitUntilIdle();
     EXPECT_TRUE(Find("TurnStep")) << "an upright swipe is no turn";

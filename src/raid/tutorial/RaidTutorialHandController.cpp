@@ -68,7 +68,7 @@ engine::Vec2 OnScreen(const engine::SceneObject& object, engine::Vec3 offset) {
 
 void RaidTutorialHandController::Fields(core::FieldTable& fields) {
     fields("hint", hint)("patience", patience).Required("input", input).Required("turnButton", turnButton);
-    fields("heroOffset", heroOffset)("roomOffset", roomOffset).Required("tapHand", tapHand);
+    fields("heroOffset", heroOffset)("targetOffset", targetOffset).Required("tapHand", tapHand);
     fields.Required("dragTrack", dragTrack).Required("dragHand", dragHand);
     fields("dragReach", dragReach)("dragPeriod", dragPeriod);
 }
@@ -119,7 +119,9 @@ engine::Vec2 RaidTutorialHandController::FrontRoomPoint(const Section& section) 
     const int width = static_cast<int>(section.Rooms.size());
     const int index = (CurrentRaid(Locator())->ActiveColumn - section.Turns + width) % width;
     const auto view = Game().RaidUserInputContext->Raid->CurrentTower()->SectionViews.at(section.Row);
-    return OnScreen(ObjectOf(view->RoomByIndex(index)), roomOffset);
+    engine::SceneObject& room = ObjectOf(view->RoomByIndex(index));
+    const auto actors = room.GetComponentsInChildren<IActorView>();
+    return OnScreen(actors.empty() ? room : ObjectOf(actors.front()), targetOffset);
 }
 
 void RaidTutorialHandController::Slide(float seconds) const {

@@ -34,9 +34,9 @@ private:
     float patience = 0;
     core::Handle<RaidTutorialPlayerInputController> input;
     core::Handle<engine::SceneObject> turnButton;
-    /// Where the finger goes, from the hero's and from a room's own position.
+    /// Where the finger goes, from the hero's feet, and from an enemy's or an empty room's.
     engine::Vec3 heroOffset{0};
-    engine::Vec3 roomOffset{0};
+    engine::Vec3 targetOffset{0};
 
     core::Handle<engine::SceneObject> tapHand;
     core::Handle<engine::SceneObject> dragTrack;

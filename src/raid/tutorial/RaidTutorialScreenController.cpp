@@ -18,6 +18,7 @@ namespace tarnwick::vyk {
 namespace {
 
 constexpr float HALF_TURN = 180;
+constexpr float CAMERA_SETTLE_DURATION = 0.4F;
 
 void FireOnce(code::CustomTriggerSO* trigger) {
     if (!trigger->IsTriggered()) {
@@ -49,6 +50,7 @@ void RaidTutorialScreenController::OnPlayerInputContextReady(ISceneController& c
 
     inputController = &dynamic_cast<RaidTutorialPlayerInputController&>(
         SceneController<IRaidSceneController>()->PlayerInputController());
+    camera = Game().RaidUserInputContext->Camera.Value();
     inputController->OnTap.Subscribe(this, [this] { OnTap(); });
     inputController->OnCameraTurn.Subscribe(this, [this](float angle) { OnCameraTurn(angle); });
     inputController->OnSectionTurn.Subscribe(this, [this] { FireOnce(firstSectionTurnTrigger); });
@@ -66,6 +68,7 @@ void RaidTutorialScreenController::OnStepActivate(code::TutorialStep& step) {
     }
     if (step.StepData == cameraRotationTutorialStep) {
         inputController->CameraRotationInputEnabled = true;
+        frontAngle = camera->TurnAngle();
     }
     if (step.StepData == sectionTurnTutorialStep) {
         inputController->SectionTurnInputEnabled = true;
@@ -77,6 +80,8 @@ void RaidTutorialScreenController::OnStepComplete(code::TutorialStep& step) {
     BaseTutorialScreenController::OnStepComplete(step);
     if (step.StepData == tapToFightTutorialStep) {
         inputController->FightingInputEnabled = false;
+    } else if (step.StepData == cameraRotationTutorialStep) {
+        StartRoutine(SettleCameraRoutine());
     } else if (step.StepData == sectionTurnTutorialStep) {
         inputController->FightingInputEnabled = true;
     }
@@ -89,6 +94,16 @@ bool RaidTutorialScreenController::NeedToSendAnalytics() const {
 void RaidTutorialScreenController::OnCameraTurn(float angle) const {
     if (std::abs(std::abs(angle) - HALF_TURN) <= CAMERA_TURN_THRESHOLD) {
         FireOnce(cameraTurnedAroundTowerTrigger);
+    }
+}
+
+core::Task<> RaidTutorialScreenController::SettleCameraRoutine() const {
+    auto lifted = engine::WaitUntil([] { return GetEngine().System<engine::Gestures>().SceneFingers().empty(); });
+    co_await lifted;
+    // A drag that ended as a swipe has turned the floor already, and the camera may be turning with it.
+    if (!firstSectionTurnTrigger->IsTriggered()) {
+        const float angle = std::remainder(frontAngle + HALF_TURN - camera->TurnAngle(), 2 * HALF_TURN);
+        camera->AnimateCameraTurn(angle, CAMERA_SETTLE_DURATION);
     }
 }
 

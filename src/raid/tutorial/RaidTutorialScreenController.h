@@ -9,6 +9,7 @@ class AudioSoundSO;
 namespace tarnwick::vyk {
 
 class ActorModel;
+class IRaidCameraView;
 class RaidSectionTurnPanelController;
 class RaidTutorialPlayerInputController;
 
@@ -33,6 +34,8 @@ protected:
 
 private:
     void OnCameraTurn(float angle) const;
+    /// Once the finger is lifted, squares the camera up to the back of the tower, which the next step talks about.
+    core::Task<> SettleCameraRoutine() const;
     void OnActorDefeated(const core::Handle<ActorModel>& actor);
     void OnWrongEnemyAttacked(int heroHP, int enemyHP);
     core::Task<> HPTipRoutine(int heroHP, int enemyHP);
@@ -51,6 +54,9 @@ private:
     code::CustomTriggerSO* nextTowerReachedTrigger = nullptr;
 
     core::Handle<RaidTutorialPlayerInputController> inputController;
+    core::Handle<IRaidCameraView> camera;
+    /// The camera's turn angle before the player could change it.
+    float frontAngle = 0;
     /// Since the last wrong enemy.
     int enemiesDefeatedInFirstTower = 0;
     core::Routine hpTipRoutine;
