@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -95,8 +96,10 @@ TEST_F(RaidScreensTest, AWinPaysItsLootTriplesTheGoldOnceAndLeadsToTheNextRaid) 
     EXPECT_FLOAT_EQ(Find("Series")->GetComponent<engine::Slider>()->Value(), 1.0F / 8);
     EXPECT_FALSE(ads->bannerVisible);
 
+    const auto offer = Find("ExtraLoot")->GetComponent<engine::Button>();
     Hammer("ExtraLoot");
     WaitFor("ExtraLootText");
+    offer->Clicked(); // As if one more tap had slipped past the ad.
     RunSeconds(5);
     EXPECT_EQ(TextOf("ExtraLootText"), "+" + std::to_string(2 * loot) + " <sprite name=\"coin\">");
     EXPECT_EQ(TextOf("WinScreen/Loot"), std::to_string(3 * loot));
