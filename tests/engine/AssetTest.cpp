@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRoot.h"
 #include "engine/scene/CallList.h"
 #include "support/EngineTest.h"
 
@@ -64,6 +65,16 @@ TEST_F(Assets, TemplatesAreOverriddenFieldByFieldAndReferToTheirOwnObjects) {
     EXPECT_FALSE(Object("B/Badge").IsActiveSelf());
     EXPECT_GT(Object("B").GetComponentsInChildren<MeshRenderer>().size(),
               Object("A").GetComponentsInChildren<MeshRenderer>().size());
+}
+
+TEST_F(Assets, ANodeOfAModelTakesAModelOfItsOwnAndKeepsItsChildren) {
+    device.extraAssets["templates/Crowned.json"] =
+        R"({"model": "heroes/scout", "overrides": {"Head": {"model": "actors/slime"}}})";
+    Start(R"({"children": [{"name": "Hero", "template": "Crowned", "overrides": {"Head": {"model": "props/coin"}}}]})");
+
+    EXPECT_EQ(Object("Head").ChildCount(), 2);
+    EXPECT_THAT(Get<ModelRoot>("Head").Nodes, ElementsAre(Object("Head").Find("Mesh")));
+    EXPECT_THAT(Get<ModelRoot>("Hero").Nodes, testing::Contains(Object("Head").Find("Eyes")));
 }
 
 TEST_F(Assets, ABrokenSceneGivesOneLineWithTheFileAndThePath) {

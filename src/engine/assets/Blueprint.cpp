@@ -117,6 +117,10 @@ void BlueprintReader::Patch(Blueprint& target, const core::Json& json, const std
 
 void BlueprintReader::AddModels(Blueprint& blueprint, const std::string& file) {
     if (const auto name = std::exchange(blueprint.modelName, {}); !name.empty()) {
+        if (blueprint.model != nullptr) {
+            const auto first = blueprint.children.begin();
+            blueprint.children.erase(first, first + std::ssize(blueprint.model->roots));
+        }
         try {
             blueprint.model = &assets.GetModel(name);
         } catch (const core::DataError& error) {

@@ -89,9 +89,12 @@ void SceneBuilder::Populate(SceneObject& object, const Blueprint& blueprint, Mod
     if (blueprint.model != nullptr) {
         ownModel = static_cast<ModelRoot*>(&object.Adopt(std::make_unique<ModelRoot>(*blueprint.model)));
     }
-    for (const Blueprint& child : blueprint.children) {
+    // The roots of its own model come first. The other children may be nodes of the model that it is a node of.
+    const std::size_t ownRoots = ownModel != nullptr ? blueprint.model->roots.size() : 0;
+    for (std::size_t index = 0; index < blueprint.children.size(); ++index) {
+        const Blueprint& child = blueprint.children[index];
         Populate(object.AdoptChild(std::make_unique<SceneObject>(child.name), false), child,
-                 blueprint.modelNode >= 0 && ownModel == nullptr ? model : ownModel);
+                 index < ownRoots ? ownModel : model);
     }
 }
 
