@@ -36,7 +36,6 @@ Engine::Engine(Device& host, Types gameTypes)
 
 Engine::~Engine() {
     Scenes.UnloadAll();
-    System<HookRunner>().Sweep();
     Scenes.FreeDestroyed();
     while (!systems.empty()) {
         const auto last = std::move(systems.back());

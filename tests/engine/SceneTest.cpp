@@ -110,6 +110,18 @@ TEST_F(Scenes, EndListenersRoutinesTweensAndLoadsWithTheirOwner) {
     EXPECT_THROW(probe->Name(), core::NullReferenceError);
 }
 
+TEST_F(Scenes, ForgetAnObjectThatADestructorDestroys) {
+    struct Keeper : Component {
+        ~Keeper() override { kept->Destroy(); }
+        Handle<SceneObject> kept;
+    };
+    Start(R"({"children": [{"name": "A"}, {"name": "B", "components": {"Probe": {}}}]})");
+    Object("A").AddComponent<Keeper>()->kept = &Object("B");
+    Object("A").Destroy();
+    RunFrames(3);
+    EXPECT_EQ(journal.back(), "B destroy");
+}
+
 TEST_F(Scenes, LoadAfterTheNewScenesFirstFrameAndThenManyToAFrame) {
     Start().AddComponent<Component>()->StartRoutine(LoadLevel());
     EXPECT_THAT(TakeJournal(), ElementsAre());

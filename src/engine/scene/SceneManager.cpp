@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/LoadQueue.h"
+#include "engine/scene/HookRunner.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace tarnwick::engine {
@@ -80,7 +81,9 @@ Handle<SceneObject> SceneManager::InstantiateNow(const TemplateAddress& address,
 }
 
 void SceneManager::FreeDestroyed() {
+    // A destructor may destroy further objects.
     while (!destroyed.empty()) {
+        Engine::Current().System<HookRunner>().Sweep();
         const auto freed = std::exchange(destroyed, {});
     }
 }

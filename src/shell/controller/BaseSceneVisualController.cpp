@@ -64,8 +64,15 @@ core::Task<> BaseSceneVisualController::WaitForAnimationsRoutine(core::Action on
 }
 
 void BaseSceneVisualController::ClearChildren(engine::SceneObject& parent) {
-    while (parent.ChildCount() > 0) {
-        parent.Child(parent.ChildCount() - 1).Destroy();
+    // Over a copy, since a child that is already dying stays in place until its hooks have run.
+    std::vector<Element> children;
+    for (int index = parent.ChildCount() - 1; index >= 0; --index) {
+        children.emplace_back(&parent.Child(index));
+    }
+    for (const Element& child : children) {
+        if (child) {
+            child->Destroy();
+        }
     }
 }
 
