@@ -19,8 +19,9 @@ engine::AssetLibrary& Assets() {
     return engine::Engine::Current().Assets;
 }
 
+/// Null and the empty text stand for none.
 void RequireFound(const JsonReader& reader, bool found, const std::string& kind) {
-    if (!found && !reader.IsNull()) {
+    if (!found && !reader.IsNull() && !reader.String().empty()) {
         reader.Fail("there is no " + kind + " \"" + reader.String() + "\"");
     }
 }
