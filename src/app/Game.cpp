@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "engine/device/IGlyphSource.h"
 #include "shell/config/ConfigTypes.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,8 @@ Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types t
     : engine(device, std::move(types)) {
     LoadGameData();
     ThrowIfAny(CheckStoragesAndPrices(engine.Data));
+    // Opens the fonts: a broken one must end the start-up, not fail again in every frame.
+    device.Glyphs().BaselineDrop();
     engine.System<LaunchOptions>() = options;
     engine.Scenes.LoadNow(ApplicationController::APPLICATION_SCENE);
     if (!ApplicationController::Instance().IsComposed()) {

@@ -122,6 +122,7 @@ TEST_F(ConfigTest, DataThatTheGameCannotPlayIsRefusedByName) {
         {R"("Gold", "Marker"])", R"("Gold"])", "Marker: is missing from Items"},
         {R"("snack",)", R"("snack", "isInAppProduct": true,)", "Snack: price must be empty"},
         {R"({"k": "Gold", "v": 9})", R"({"k": "Energy", "v": 9})", "Snack: price has no gold"},
+        {R"("price")", R"("items")", "Snack: price has no gold"},
         {R"("purse")", R"("snack")", "Products: items uses the productId"},
         {"0123456789abcdef", "short", "Settings: encryptionKey must be"},
         {R"("areas": ["Camp"])", R"("areas": [])", "Map: startingArea is not one of the areas"},

@@ -179,6 +179,11 @@ TEST_F(SaveFile, EveryUnusableSaveIsKeptBesideTheNewOne) {
     EXPECT_EQ(code::ReadTextFile(device.info.dataFolder + names[1]), unusable[1]);
 }
 
+TEST_F(SaveFile, NoGameStartsWithoutItsFonts) {
+    device.extraAssets["fonts/korean.ttf"] = "";
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<core::DataError>(HasSubstr("fonts/korean.ttf")));
+}
+
 TEST_F(SaveFile, BrokenDataNamesItsAssetAndLeavesTheSaveAlone) {
     Launch();
     const std::string path = Path();

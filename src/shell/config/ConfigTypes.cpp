@@ -26,7 +26,9 @@ void CheckAllStored(AssetChecks& check, const engine::DataCatalog& catalog, cons
 void CheckPricesInGold(AssetChecks& check, const engine::DataCatalog& catalog, const GameItem* gold) {
     for (const auto* product : catalog.All<ShopProductSO>()) {
         const auto& price = product->Price;
-        check.That(price.empty() || std::ranges::count(price, gold, &ItemTable::value_type::k) > 0,
+        // Energy for an ad is neither bought nor paid out in items.
+        const bool isItemPriced = !product->IsInAppProduct && !(price.empty() && product->Items.empty());
+        check.That(!isItemPriced || std::ranges::count(price, gold, &ItemTable::value_type::k) > 0,
                    product->AssetName + ": price", "has no gold");
     }
 }

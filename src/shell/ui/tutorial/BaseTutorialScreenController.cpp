@@ -8,6 +8,7 @@
 #include "rules/item/GameItemService.h"
 #include "rules/player/TutorialService.h"
 #include "shell/AnalyticsEvents.h"
+#include "shell/config/AssetChecks.h"
 #include "shell/ui/i18n/Translate.h"
 
 #include <functional>
@@ -17,6 +18,14 @@ namespace tarnwick::vyk {
 void BaseTutorialScreenController::Fields(core::FieldTable& fields) {
     BaseUIElementController::Fields(fields);
     fields("tutorial", tutorial)("tapToContinuePanel", tapToContinuePanel)("tutorialReward", tutorialReward);
+}
+
+void BaseTutorialScreenController::OnLoaded() {
+    std::vector<std::string> problems;
+    AssetChecks(problems).Items("tutorialReward", tutorialReward);
+    if (!problems.empty()) {
+        throw core::DataError(problems.front());
+    }
 }
 
 void BaseTutorialScreenController::OnFirstCameraReady() {

@@ -18,6 +18,8 @@ public:
     virtual void OnTap();
 
 protected:
+    void OnLoaded() override;
+
     virtual void OnStepActivate(code::TutorialStep& step);
     virtual void OnStepStart(code::TutorialStep& step);
     virtual void OnStepComplete(code::TutorialStep& step);
