@@ -152,7 +152,7 @@ TEST_F(StandIns, TheDebuggerShowsTheAnswerToTheConsentDialog) {
 }
 
 TEST_F(StandIns, APurchaseIsConfirmedCancelledOrRefused) {
-    EXPECT_EQ(sdks.store.FindProduct("coins").value().localizedPriceText, "$1.50");
+    EXPECT_EQ(sdks.store.FindProduct("coins").value().localizedPriceText, "$1.50\u00A0");
     const auto answer = [this](std::string_view button) {
         Tap(MIDDLE);
         EXPECT_TRUE(Press(button));

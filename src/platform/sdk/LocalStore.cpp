@@ -33,7 +33,8 @@ std::optional<engine::StoreProduct> LocalStore::FindProduct(const std::string& i
         return std::nullopt;
     }
     const double price = found->second.price;
-    return engine::StoreProduct{id, price, fmt::format("${:.2f}", price), "USD"};
+    // The shop puts the currency code directly behind this text, so it ends with a no-break space.
+    return engine::StoreProduct{id, price, fmt::format("${:.2f}\u00A0", price), "USD"};
 }
 
 void LocalStore::Purchase(const std::string& id, PurchaseCallback onDone) {
@@ -53,7 +54,7 @@ void LocalStore::OpenDialog(const std::string& id, const PurchaseCallback& onDon
     const engine::StoreProduct product = FindProduct(id).value();
     dialog = SdkView("StoreDialog");
     dialog.SetText("Product", listing.title);
-    dialog.SetText("Price", product.localizedPriceText + " " + product.currencyCode);
+    dialog.SetText("Price", product.localizedPriceText + product.currencyCode);
     if (const auto* icon = engine::Engine::Current().Assets.FindSprite(listing.icon)) {
         dialog.Part("Icon").GetComponent<engine::Image>()->SetSprite(icon);
     }
