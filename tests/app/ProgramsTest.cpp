@@ -40,6 +40,8 @@ TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
     const std::vector<std::pair<std::string, std::string>> refusals{
         {"quorvale --window 540", "--window"},
         {"quorvale --window 0x0", "--window"},
+        {"quorvale --window 540x960x300", "540x960x300"},
+        {"quorvale --data-dir output", "cannot be kept in output"},
         {"quorvale-tool", "subcommand"},
         {"quorvale-tool raid Gold 1", "Gold"},
         {"quorvale-tool raid BeachRaids 2 1", "LAST"},

@@ -3,6 +3,10 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/sdk/LocalSdks.h"
 
+#include <fmt/core.h>
+
+#include <sstream>
+
 namespace {
 
 using namespace tarnwick;
@@ -12,11 +16,24 @@ constexpr int LARGEST_WINDOW_SIDE = 8192;
 
 struct Arguments {
     std::filesystem::path dataFolder;
-    std::pair<int, int> window;
+    glm::ivec2 windowSize{0};
 };
 
+glm::ivec2 ParseWindowSize(const std::string& text) {
+    glm::ivec2 size{0};
+    char separator = 0;
+    std::istringstream stream(text);
+    const bool isWellFormed = stream >> size.x >> separator >> size.y && separator == 'x' && stream.eof();
+    if (!isWellFormed || size != glm::clamp(size, SMALLEST_WINDOW_SIDE, LARGEST_WINDOW_SIDE)) {
+        throw CLI::ValidationError("--window",
+                                   fmt::format("\"{}\" is not a size such as 540x1170, with sides of {} to {}", text,
+                                               SMALLEST_WINDOW_SIDE, LARGEST_WINDOW_SIDE));
+    }
+    return size;
+}
+
 void Play(const Arguments& arguments) {
-    platform::DesktopDevice device({arguments.dataFolder, {arguments.window.first, arguments.window.second}});
+    platform::DesktopDevice device({arguments.dataFolder, arguments.windowSize});
     platform::InstallLocalSdks(device);
     vyk::Game game(device);
     while (game.RunFrame()) {
@@ -27,10 +44,10 @@ void Describe(CLI::App& program) {
     const auto arguments = std::make_shared<Arguments>();
     program.name("quorvale")->description("Quorvale, a puzzle game of towers and numbers.");
     program.add_option("--data-dir", arguments->dataFolder, "Where the saved game is kept")->option_text("DIR");
-    program.add_option("--window", arguments->window, "The window's size in pixels, such as 540x1170")
-        ->option_text("WxH")
-        ->delimiter('x')
-        ->check(CLI::Range(SMALLEST_WINDOW_SIDE, LARGEST_WINDOW_SIDE));
+    const auto setWindowSize = [arguments](const std::string& text) { arguments->windowSize = ParseWindowSize(text); };
+    program
+        .add_option_function<std::string>("--window", setWindowSize, "The window's size in pixels, such as 540x1170")
+        ->option_text("WxH");
     program.callback([arguments] { Play(*arguments); });
 }
 

@@ -35,7 +35,7 @@ std::string PrepareDataFolder(std::filesystem::path folder) {
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error || access(folder.c_str(), W_OK) != 0) {
+    if (error || access(folder.c_str(), W_OK | X_OK) != 0) {
         const std::string reason = error ? error.message() : "it is not writable";
         throw core::Error(fmt::format("The saved game cannot be kept in {} ({}).", folder.string(), reason));
     }
