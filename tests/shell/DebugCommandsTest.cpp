@@ -4,10 +4,7 @@
 #include "framework/log/Log.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/PlayerContext.h"
-#include "rules/context/RaidGenerationContext.h"
-#include "rules/generation/RaidLab.h"
 #include "rules/player/PlayerProfileService.h"
-#include "rules/raid/RaidService.h"
 #include "shell/config/ApplicationSettingsSO.h"
 #include "support/game/GameTest.h"
 
@@ -24,7 +21,6 @@ using testing::HasSubstr;
 class DebugCommands : public test::GameTest {
 protected:
     DebugCommands() {
-        device.extraAssets["scenes/WorldMap.json"] = device.extraAssets["scenes/WorldMapTutorial.json"] = "{}";
         device.extraAssets["pirate.json"] = R"({"items": [{"k": "hello", "v": "Ahoy"}]})";
         StartWithoutScene();
     }
@@ -94,14 +90,10 @@ TEST_F(DebugCommands, OutsideARaidOnlyTheMapTutorialCanBePassed) {
 }
 
 TEST_F(DebugCommands, InTheTutorialRaidEitherOrBothTutorialsCanBePassed) {
-    device.extraAssets["scenes/RaidTutorial.json"] = "{}";
     for (const auto& [which, scene] : {std::pair("raid", "WorldMapTutorial"), std::pair("all", "WorldMap")}) {
         Command("player reset");
         RunFrames();
         Start();
-        const auto& area = *Service<GameContext>().RaidGenerationContext->RaidWorldMapArea;
-        Service<RaidService>().InitRaid(BuildRaid(App().AppLocator(), *area.AreaType, 0));
-
         Command(fmt::format("player passtutorial {}", which));
         WaitForScene(scene);
         Kill();
