@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -51,15 +50,6 @@ template <class E> inline constexpr auto ENUM_NAMES = detail::EnumeratorNames<E>
 template <class E> constexpr std::string_view EnumName(E value) {
     const auto index = static_cast<std::size_t>(value);
     return index < ENUM_NAMES<E>.size() ? ENUM_NAMES<E>[index] : std::string_view();
-}
-
-template <class E> constexpr std::optional<E> ParseEnum(std::string_view name) {
-    for (std::size_t index = 0; index < ENUM_NAMES<E>.size() && !name.empty(); ++index) {
-        if (ENUM_NAMES<E>[index] == name) {
-            return static_cast<E>(index);
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace tarnwick::core

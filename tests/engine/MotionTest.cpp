@@ -55,20 +55,17 @@ TEST_F(Motion, ASequencePlacesItsPartsAndFinishesEachBeforeTheNext) {
     std::vector<float> seen;
     const auto note = [&] { seen.push_back(object.LocalScale().x); };
     const auto sequence = Sequence(&object)
-                              .AppendCallback(note)
-                              .Append(tween::Scale(object, 3, 0.005F))
+                              .Append(tween::Scale(object, 3, 0.005F).OnComplete(note))
                               .Join(tween::Move(object, tween::Axis::Y, 4, 0.5F))
                               .Insert(0.1F, tween::Move(object, tween::Axis::X, 1, 0.1F))
-                              .AppendCallback(note)
-                              .AppendInterval(0.25F)
-                              .Append(tween::Scale(object, 5, 0))
+                              .Append(tween::Scale(object, 5, 0.25F))
                               .OnComplete(note)
                               .Play();
     EXPECT_FLOAT_EQ(sequence.Duration(), 0.75F);
     RunSeconds(0.7F);
     EXPECT_TRUE(sequence.IsPlaying());
     RunSeconds(0.1F);
-    EXPECT_THAT(seen, testing::ElementsAre(1, 3, 5));
+    EXPECT_THAT(seen, testing::ElementsAre(3, 5));
     EXPECT_EQ(object.Position(), Vec3(1, 4, 0));
 }
 
@@ -85,7 +82,6 @@ TEST_F(Motion, EveryKindOfTweenMovesAndEndsWhereItShould) {
         {tween::LocalRotate(object, {0, 270, 0}, 1), {-1, 0, 0}},
         {tween::LocalRotateBeyond360(object, {0, 900, 0}, 1), {0, 0, -1}},
         {tween::RotateAboutWorldAxes(object, {0, 450, 0}, 1), {1, 0, 0}},
-        {tween::Move(object, UP, 0.5F).SetLoops(2, Tween::Loop::YOYO), {0, 0, 1}},
     };
     for (const auto& each : cases) {
         object.SetPosition(Vec3(0));

@@ -14,7 +14,7 @@ struct ParticleSettings {
     };
 
     void Fields(core::FieldTable& fields) {
-        fields.Required("sprite", sprite)("additive", additive)("onCanvas", onCanvas)("lieFlat", lieFlat);
+        fields.Required("sprite", sprite)("additive", additive)("onCanvas", onCanvas);
         fields("playOnEnable", playOnEnable)("loop", loop)("duration", duration)("rate", rate)("bursts", bursts);
         fields("area", area)("direction", direction)("spread", spread)("speed", speed)("lifetime", lifetime);
         fields("size", size)("angle", angle)("spin", spin)("colors", colors)("gravity", gravity)("drag", drag);
@@ -26,8 +26,6 @@ struct ParticleSettings {
     /// The canvas above draws the particles, which move in the object's own plane and units. Otherwise they move in
     /// the world, face the camera, and stay behind when the object moves.
     bool onCanvas = false;
-    /// In the world they lie on the ground instead of facing the camera.
-    bool lieFlat = false;
 
     bool playOnEnable = false;
     bool loop = false;

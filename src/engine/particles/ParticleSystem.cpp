@@ -26,7 +26,7 @@ float CurveAt(const std::vector<float>& curve, float share) {
 } // namespace
 
 void ParticleSystem::Calls(CallTable& calls) {
-    calls("PlayParticles", this, &ParticleSystem::Play)("StopParticles", this, &ParticleSystem::Stop);
+    calls("PlayParticles", this, &ParticleSystem::Play);
 }
 
 void ParticleSystem::Play() {
@@ -50,7 +50,7 @@ void ParticleSystem::SetBurstCount(int burst, int count) {
 
 void ParticleSystem::Draw(CameraView& view) {
     if (!settings.onCanvas && !particles.empty()) {
-        AddQuads(view.effects, {}, Mat4(1), settings.lieFlat ? AngleAxis(90, RIGHT) : view.rotation, 1);
+        AddQuads(view.effects, {}, Mat4(1), view.rotation, 1);
     }
 }
 

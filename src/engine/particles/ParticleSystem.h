@@ -19,7 +19,6 @@ public:
     /// Throws an ArgumentError when there is no such burst.
     void SetBurstCount(int burst, int count);
 
-    bool IsEmitting() const { return emitting; }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     void Draw(CameraView& view) override;

@@ -27,8 +27,6 @@ public:
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
 
-    Vec3 Right() const { return Rotation() * RIGHT; }
-    Vec3 Up() const { return Rotation() * UP; }
     Vec3 Forward() const { return Rotation() * FORWARD; }
 
     const Mat4& WorldMatrix() const;

@@ -2,9 +2,6 @@
 
 #include "engine/Engine.h"
 
-#include <cmath>
-#include <limits>
-
 namespace tarnwick::engine {
 
 namespace detail {
@@ -17,26 +14,18 @@ struct TweenState {
         std::shared_ptr<TweenState> tween;
     };
 
-    float Duration() const {
-        return loops == Tween::FOREVER ? std::numeric_limits<float>::infinity()
-                                       : delay + length * static_cast<float>(loops);
-    }
-
     bool IsOver() const { return status == Status::COMPLETE || status == Status::KILLED || !host.IsAlive(); }
 
     /// Shows the tween as it stands that long after its start, and completes it at its end.
     void Seek(float time) {
-        if (time < delay || IsOver()) {
+        if (time < 0 || IsOver()) {
             return;
         }
         if (begin) {
             step = std::exchange(begin, nullptr)();
         }
-        const bool atEnd = time >= Duration();
-        const float laps = atEnd || length <= 0 ? static_cast<float>(std::max(loops, 1)) : (time - delay) / length;
-        const float lap = atEnd || length <= 0 ? laps - 1 : std::floor(laps);
-        const bool backwards = loop == Tween::Loop::YOYO && std::fmod(lap, 2.0F) == 1;
-        step(Eased(ease, backwards ? 1 - (laps - lap) : laps - lap));
+        const bool atEnd = time >= length;
+        step(atEnd ? 1 : Eased(ease, time / length));
 
         if (atEnd && !IsOver()) {
             status = Status::COMPLETE;
@@ -52,7 +41,7 @@ struct TweenState {
             if (!IsOver()) {
                 // At the end, rounding must not leave a part a hair short of its own.
                 const float time = share * length - part.start;
-                part.tween->Seek(share >= 1 ? part.tween->Duration() : time);
+                part.tween->Seek(share >= 1 ? part.tween->length : time);
             }
         }
     }
@@ -63,9 +52,6 @@ struct TweenState {
     Tween::Step step;
     core::Action onComplete;
     Ease ease = Ease::OUT_QUAD;
-    int loops = 1;
-    Tween::Loop loop = Tween::Loop::RESTART;
-    float delay = 0;
     float elapsed = 0;
     Status status = Status::WAITING;
 
@@ -90,20 +76,6 @@ Tween Tween::SetEase(Ease ease) const {
     return *this;
 }
 
-Tween Tween::SetLoops(int count, Loop loop) const {
-    if (!core::Require(state.get()).parts.empty()) {
-        throw core::InvalidOperationError("A sequence cannot loop");
-    }
-    state->loops = count;
-    state->loop = loop;
-    return *this;
-}
-
-Tween Tween::SetDelay(float seconds) const {
-    core::Require(state.get()).delay = seconds;
-    return *this;
-}
-
 Tween Tween::OnComplete(core::Action callback) const {
     core::Require(state.get()).onComplete = std::move(callback);
     return *this;
@@ -124,7 +96,7 @@ void Tween::Kill() const {
 }
 
 float Tween::Duration() const {
-    return state ? state->Duration() : 0;
+    return state ? state->length : 0;
 }
 
 bool Tween::IsPlaying() const {
@@ -154,26 +126,11 @@ Sequence Sequence::Join(const Tween& part) const {
 }
 
 Sequence Sequence::Insert(float seconds, const Tween& part) const {
-    if (core::Require(part.state.get()).loops == FOREVER) {
-        throw core::ArgumentError("An endless tween cannot be part of a sequence");
-    }
+    const float end = seconds + core::Require(part.state.get()).length;
     const auto place = std::ranges::upper_bound(state->parts, seconds, {}, &detail::TweenState::Part::start);
     state->parts.insert(place, {seconds, part.state});
-    state->length = std::max(state->length, seconds + part.Duration());
+    state->length = std::max(state->length, end);
     return *this;
-}
-
-Sequence Sequence::AppendInterval(float seconds) const {
-    state->lastAppend = state->length;
-    state->length += seconds;
-    return *this;
-}
-
-Sequence Sequence::AppendCallback(core::Action callback) const {
-    Tween instant;
-    instant.state = std::make_shared<detail::TweenState>(state->host);
-    instant.state->step = [](float /*share*/) {};
-    return Append(instant.OnComplete(std::move(callback)));
 }
 
 void TweenRunner::KillAll() {

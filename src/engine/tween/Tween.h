@@ -16,9 +16,6 @@ public:
     /// Receives the eased share of the way, which some easings take outside 0 to 1.
     using Step = std::function<void(float)>;
 
-    enum class Loop { RESTART, YOYO };
-    static constexpr int FOREVER = -1;
-
     /// Refers to no tween; it reads as killed.
     Tween() = default;
     /// `begin` runs when the tween starts, reads the start values and returns what applies each step.
@@ -26,8 +23,6 @@ public:
 
     /// The default is out-quad, and linear for a sequence.
     Tween SetEase(Ease ease) const;
-    Tween SetLoops(int count, Loop loop = Loop::RESTART) const;
-    Tween SetDelay(float seconds) const;
     /// Replaces the completion callback. It is not called after the host has ended.
     Tween OnComplete(core::Action callback) const;
 
@@ -35,7 +30,7 @@ public:
     Tween Play() const;
     void Kill() const;
 
-    /// In seconds, with the delay and the loops.
+    /// In seconds.
     float Duration() const;
     bool IsPlaying() const;
     bool IsComplete() const;
@@ -56,8 +51,6 @@ public:
     /// Starts together with the part that was appended last.
     Sequence Join(const Tween& part) const;
     Sequence Insert(float seconds, const Tween& part) const;
-    Sequence AppendInterval(float seconds) const;
-    Sequence AppendCallback(core::Action callback) const;
 };
 
 /// Advances the playing tweens; a system of the engine.

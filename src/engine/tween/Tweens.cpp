@@ -154,10 +154,6 @@ Tween PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrations
     return Punch(object, SCALE, punch, duration, vibrations, elasticity);
 }
 
-Tween PunchPosition(SceneObject& object, Vec3 punch, float duration, int vibrations, float elasticity) {
-    return Punch(object, LOCAL_POSITION, punch, duration, vibrations, elasticity);
-}
-
 Tween PunchRotation(SceneObject& object, Vec3 degrees, float duration, int vibrations, float elasticity) {
     const auto begin = [=, &object]() -> Tween::Step {
         return [=, &object, start = object.LocalRotation()](float share) {

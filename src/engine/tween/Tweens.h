@@ -28,7 +28,6 @@ Tween RotateAboutWorldAxes(SceneObject& object, Vec3 degrees, float duration);
 /// Swings out by `punch` and back, `vibrations` times a second, dying away. `elasticity` is the share of each swing
 /// that goes past the start, the other way.
 Tween PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrations = 10, float elasticity = 1);
-Tween PunchPosition(SceneObject& object, Vec3 punch, float duration, int vibrations = 10, float elasticity = 1);
 Tween PunchRotation(SceneObject& object, Vec3 degrees, float duration, int vibrations = 10, float elasticity = 1);
 
 /// Jitters, dying away, on top of whatever else moves the object. Each jolt goes the opposite way from the last, give

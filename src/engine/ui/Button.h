@@ -19,7 +19,6 @@ public:
 
     void Fields(core::FieldTable& fields) override;
 
-    bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
     const Look& CurrentLook() const { return look; }
 

@@ -26,7 +26,7 @@ float ReachOf(const SceneObject& object) {
 void Canvas::Fields(core::FieldTable& fields) {
     RectTransform::Fields(fields);
     fields("worldSpace", WorldSpace)("sortingOrder", SortingOrder);
-    fields("facesCamera", FacesCamera)("onTop", OnTop)("depthBias", DepthBias);
+    fields("facesCamera", FacesCamera)("onTop", OnTop);
 }
 
 float Canvas::ScaleFactor() const {

@@ -30,8 +30,6 @@ public:
     bool FacesCamera = false;
     /// No mesh hides it.
     bool OnTop = false;
-    /// Meshes hide it as if it stood this much nearer to the camera, in world units.
-    float DepthBias = 0;
 
 protected:
     void OnEnable() override;

@@ -25,12 +25,7 @@ bool IsOutside(const Rect& clip, const std::array<QuadVertex, 4>& corners) {
 } // namespace
 
 void Painter::Paint(const Canvas& canvas, QuadList& target, const CameraView* cameraView) {
-    Painter painter(target, cameraView);
-    if (cameraView != nullptr && canvas.DepthBias != 0) {
-        const float distance = glm::distance(canvas.Object().Position(), cameraView->position);
-        painter.nearness = std::max(0.1F, 1 - canvas.DepthBias / distance);
-    }
-    painter.PaintRect(canvas, {});
+    Painter(target, cameraView).PaintRect(canvas, {});
 }
 
 float Painter::PixelsPerUnit() const {
@@ -118,11 +113,8 @@ void Painter::PaintGuests(const SceneObject& object, const Inherited& state) {
 void Painter::EnterSpace(const SceneObject& object, const Inherited& state) {
     const Mat4& world = object.WorldMatrix();
     origin = Vec3(world[3]) + state.shift;
-    if (view != nullptr) {
-        origin = glm::mix(view->position, origin, nearness);
-    }
-    right = Vec3(world[0]) * nearness;
-    up = Vec3(world[1]) * nearness;
+    right = Vec3(world[0]);
+    up = Vec3(world[1]);
     tint = state.tint;
     style.clip = state.clip;
 }

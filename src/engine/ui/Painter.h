@@ -42,8 +42,6 @@ private:
 
     QuadList& quads;
     const CameraView* view;
-    /// How much of the way from the camera is kept: less than 1 brings the quads nearer without changing their look.
-    float nearness = 1;
 
     Vec3 origin{0};
     Vec3 right{0};

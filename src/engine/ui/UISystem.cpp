@@ -20,7 +20,7 @@ namespace {
 std::vector<Canvas*> BackToFront(std::vector<Canvas*> canvases, Vec3 eye) {
     std::ranges::stable_sort(canvases, {}, [eye](const Canvas* canvas) {
         const float distance = canvas->WorldSpace ? glm::distance(canvas->Object().Position(), eye) : 0;
-        return std::tuple(canvas->OnTop, canvas->SortingOrder, canvas->DepthBias - distance);
+        return std::tuple(canvas->OnTop, canvas->SortingOrder, -distance);
     });
     return canvases;
 }
