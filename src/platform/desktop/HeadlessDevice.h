@@ -28,8 +28,8 @@ public:
     void OpenAddress(const std::string& /*address*/) override {}
     void WriteConsole(engine::Severity severity, std::string_view text) override;
 
-    std::vector<std::string> ListAssets() const final { return assets.List(); }
-    std::optional<std::string> ReadAsset(const std::string& path) const final { return assets.Read(path); }
+    std::vector<std::string> ListAssets() const override { return assets.List(); }
+    std::optional<std::string> ReadAsset(const std::string& path) const override { return assets.Read(path); }
 
     engine::IRenderer* Renderer() override { return nullptr; }
     engine::IAudioOutput& Audio() override;
