@@ -14,7 +14,7 @@
 #include "worldmap/ui/WorldMapStoryController.h"
 #include "worldmap/ui/WorldMapTutorialScreenController.h"
 #include "worldmap/ui/WorldMapUIController.h"
-#include "worldmap/view/TileColliders.h"
+#include "worldmap/view/ChildColliders.h"
 #include "worldmap/view/WorldMapAreaView.h"
 #include "worldmap/view/WorldMapHeroView.h"
 #include "worldmap/view/WorldMapView.h"
@@ -24,7 +24,7 @@ namespace tarnwick::vyk {
 void RegisterWorldMapTypes(engine::Types& types) {
     auto& components = types.components;
     components.Add<WorldMapSceneController, WorldMapPlayerInputController, WorldMapCameraView>();
-    components.Add<WorldMapView, WorldMapAreaView, TileColliders, WorldMapHeroView>();
+    components.Add<WorldMapView, WorldMapAreaView, ChildColliders, WorldMapHeroView>();
     components.Add<WorldMapUIController, WorldMapUIElementsContainer, WorldMapAreaInfoWindowController,
                    WorldMapAreaUIPanelController, WorldMapStoryController>();
     components

@@ -119,8 +119,8 @@ TEST_F(MapHud, WallsKeepTheCameraOverTheIsland) {
         }
         Touch(Phase::UP, finger);
         const engine::Vec3 target = Find("Target")->Position();
-        EXPECT_NEAR(target.x, -way.x * 6, 1);
-        EXPECT_NEAR(target.z, -way.y * 11, 1);
+        EXPECT_NEAR(target.x, -way.x * 3.6, 0.2);
+        EXPECT_NEAR(target.z, -way.y * 10.5, 0.2);
     }
 }
 

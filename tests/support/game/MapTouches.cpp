@@ -1,5 +1,7 @@
 #include "support/game/MapTouches.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/UISystem.h"
 #include "rules/context/WorldMapDataContext.h"
 #include "rules/player/HeroTypeService.h"
@@ -17,6 +19,15 @@ namespace {
 
 engine::SceneObject& AreaObject(GameDriver& game, std::string_view name) {
     return *game.WaitFor(fmt::format("Map/Mesh/{}", name));
+}
+
+/// Neither the UI nor another area's clouds are in the way.
+bool WouldSelect(engine::Vec2 pixel, const engine::SceneObject& area) {
+    const auto camera = engine::Camera::Main();
+    std::array<engine::RaycastHit, 1> nearest;
+    return !engine::UISystem::Current().HitTest(pixel).object &&
+           engine::Raycast(camera->ScreenToRay(pixel), nearest, camera->FarPlane, {"Area"}) > 0 &&
+           &nearest[0].object->GetComponentInParents<vyk::WorldMapAreaView>()->Object() == &area;
 }
 
 void PressInAreaWindow(GameDriver& game, std::string_view area, std::string_view button) {
@@ -73,7 +84,9 @@ void DragMapTo(GameDriver& game, engine::Vec3 point) {
 void CloseAreaWindow(GameDriver& game) {
     game.WaitUntilIdle();
     if (const auto close = GameDriver::Find("AreaWindow/Close")) {
-        DragMapTo(game, close->Position());
+        if (!GameDriver::CanTap("AreaWindow/Close")) {
+            DragMapTo(game, close->Position());
+        }
         game.Tap(close);
         game.WaitUntilIdle();
     }
@@ -86,7 +99,7 @@ void SelectArea(GameDriver& game, std::string_view name) {
     DragMapTo(game, ground.Child(ground.ChildCount() / 2).Position());
     for (int index = 0; index < ground.ChildCount(); ++index) {
         const engine::Vec2 pixel = GameDriver::ToScreen(ground.Child(index).Position());
-        if (!engine::UISystem::Current().HitTest(pixel).object) {
+        if (WouldSelect(pixel, area)) {
             game.TapAt(pixel);
             game.WaitFor("AreaWindow");
             game.WaitUntilIdle();

@@ -5,8 +5,8 @@
 
 namespace tarnwick::vyk {
 
-/// Gives each child of its object the same BoxCollider, so that one template suits grounds of any number of tiles.
-class TileColliders : public engine::Component {
+/// Gives each child of its object the same BoxCollider, so that one template suits any number of tiles or clouds.
+class ChildColliders : public engine::Component {
 public:
     void Fields(core::FieldTable& fields) override { fields("center", center)("size", size)("layer", layer); }
 
