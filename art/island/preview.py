@@ -3,7 +3,7 @@
 from kit import MAP_LIGHT, Camera, Model, Placed, render, rgb
 from mathutils import Vector
 
-HIDDEN_TINT = "7478b8"
+HIDDEN_TINT = "8284c6"
 SHOWN = {
     "hidden": {"Fog"},
     "visible": {"Fog"},

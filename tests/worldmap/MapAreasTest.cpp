@@ -4,6 +4,8 @@
 #include "rules/context/WorldMapDataContext.h"
 #include "shell/config/WorldMapAssets.h"
 #include "worldmap/scene/IWorldMapSceneController.h"
+#include "worldmap/ui/WorldMapAreaUIPanelController.h"
+#include "worldmap/view/WorldMapAreaView.h"
 
 namespace tarnwick::test {
 
@@ -118,6 +120,18 @@ TEST_F(MapAreas, AreasOutOfReachExplainThemselvesAndTheHeroStays) {
     TapInWorld({-4, 0, -6});
     WaitUntilIdle();
     EXPECT_FALSE(Find("AreaWindow") || Find("Outline"));
+}
+
+TEST_F(MapAreas, ATapOnAMarkerSelectsItsArea) {
+    OpenMap({{"Beach", State::EXPLORED}, {"Hills", State::EXPLORED}, {"Dunes", State::EXPLORED}});
+    for (const char* area : {"Beach", "Hills", "Dunes", "Canyon", "Volcano"}) {
+        CloseAreaWindow(*this);
+        const auto panel = Find(std::string("Map/") + area)->GetComponent<vyk::WorldMapAreaView>()->Panel();
+        DragMapTo(*this, panel->Object().Position());
+        TapInWorld(panel->Object().ToWorld({0, 70, 0}));
+        WaitUntilIdle();
+        EXPECT_TRUE(Shows(area, "Outline")) << area;
+    }
 }
 
 TEST_F(MapAreas, AMapThatCannotBeBuiltSaysSoAndTriesAgain) {
