@@ -49,7 +49,9 @@ void NumberBadge::OnFrame() {
         return;
     }
     const engine::SceneObject& eye = camera->Object();
-    isInView = AngleFromFront(*Object().Parent(), eye.Position()) < widestAngle;
+    // By the camera's direction rather than its place, so that a column shows all of its numbers or none.
+    const engine::SceneObject& figure = *Object().Parent();
+    isInView = AngleFromFront(figure, figure.Position() - eye.Forward()) < widestAngle;
     const float share = 1 - std::exp(-GetEngine().Time.DeltaTime / GLIDE_SECONDS);
     shown = {glm::mix(shown.offset, wanted.offset, share), glm::mix(shown.fit, isInView ? wanted.fit : 0, share)};
     Object().SetPosition(Anchor() + eye.Rotation() * engine::Vec3(shown.offset, 0));
