@@ -12,7 +12,8 @@ void BadgeLayout::OnFrame() {
     if (std::exchange(isListStale, false)) {
         badges = Object().GetComponentsInChildren<NumberBadge>();
     }
-    CollectSlots(camera->Object().Rotation());
+    CollectSlots(camera->Object());
+    HideCrowdedSideBadges();
 
     if (NudgeApart()) {
         for (const Slot& slot : slots) {
@@ -26,14 +27,27 @@ void BadgeLayout::OnFrame() {
     }
 }
 
-void BadgeLayout::CollectSlots(const engine::Quat& cameraRotation) {
+void BadgeLayout::CollectSlots(const engine::Transform& eye) {
     slots.clear();
     for (const auto& badge : badges) {
-        if (const engine::Rect area = badge->Area(cameraRotation, {}); area.Size().x > 0) {
+        if (const engine::Rect area = badge->Area(eye, badges.front()->Depth(eye), {}); area.Size().x > 0) {
             slots.push_back({badge.Get(), {area.Center().x, area.min.y}, area.Size()});
         }
     }
     std::ranges::sort(slots, std::greater(), [](const Slot& slot) { return slot.foot.x; });
+}
+
+void BadgeLayout::HideCrowdedSideBadges() {
+    const auto isAtTheSide = [this](const Slot& slot) { return slot.badge->ViewAngle() > frontAngle; };
+    if (FitOfTwoRows() == 1 || std::ranges::all_of(slots, isAtTheSide)) {
+        return;
+    }
+    for (const Slot& slot : slots) {
+        if (isAtTheSide(slot)) {
+            slot.badge->Arrange({.fit = 0});
+        }
+    }
+    std::erase_if(slots, isAtTheSide);
 }
 
 bool BadgeLayout::NudgeApart() {

@@ -8,7 +8,9 @@ namespace tarnwick::vyk {
 /// enough. Otherwise every second one is lifted, and all shrink when even two rows are too short for them.
 class BadgeLayout : public engine::Component {
 public:
-    void Fields(core::FieldTable& fields) override { fields("gap", gap)("longestNudge", longestNudge); }
+    void Fields(core::FieldTable& fields) override {
+        fields("gap", gap)("longestNudge", longestNudge)("frontAngle", frontAngle);
+    }
 
 private:
     /// A badge at its full size over its figure, in the camera's plane.
@@ -22,7 +24,9 @@ private:
     void OnTreeChanged() override { isListStale = true; }
     void OnFrame() override;
     /// From right to left, so that the hero's coming changes no actor's row.
-    void CollectSlots(const engine::Quat& cameraRotation);
+    void CollectSlots(const engine::Transform& eye);
+    /// Those of a room that is seen from the side give way when they would make those in front shrink.
+    void HideCrowdedSideBadges();
     /// False when a badge would end too far from its figure.
     bool NudgeApart();
     float FitOfTwoRows() const;
@@ -31,6 +35,8 @@ private:
     /// In world units.
     float gap = 0;
     float longestNudge = 0;
+    /// The degrees up to which a room counts as seen from the front.
+    float frontAngle = 0;
 
     std::vector<core::Handle<NumberBadge>> badges;
     bool isListStale = true;

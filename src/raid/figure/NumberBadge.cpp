@@ -30,11 +30,13 @@ void NumberBadge::OnDisable() {
     GetEngine().System<engine::Roster<NumberBadge>>().Leave(this);
 }
 
-engine::Rect NumberBadge::Area(const engine::Quat& cameraRotation, const Arrangement& arrangement) const {
-    const engine::Vec2 foot = engine::Vec2(glm::conjugate(cameraRotation) * Anchor()) + arrangement.offset;
-    const float scale = isInView ? unitScale * arrangement.fit * Object().Parent()->WorldScale().x : 0;
+engine::Rect NumberBadge::Area(const engine::Transform& eye, float depth, const Arrangement& arrangement) const {
+    const engine::Vec3 seen = eye.ToLocal(Anchor());
+    const float perspective = depth / std::max(seen.z, 1.0F);
+    const engine::Vec2 foot = engine::Vec2(seen) + arrangement.offset;
+    const float scale = IsInView() ? unitScale * arrangement.fit * Object().Parent()->WorldScale().x : 0;
     const engine::Rect own = canvas->PlacedRect();
-    return {foot + own.min * scale, foot + own.max * scale};
+    return {(foot + own.min * scale) * perspective, (foot + own.max * scale) * perspective};
 }
 
 void NumberBadge::Pulse() {
@@ -49,11 +51,11 @@ void NumberBadge::OnFrame() {
         return;
     }
     const engine::SceneObject& eye = camera->Object();
-    // By the camera's direction rather than its place, so that a column shows all of its numbers or none.
+    // By the camera's direction rather than its place, so that a room shows all of its numbers or none.
     const engine::SceneObject& figure = *Object().Parent();
-    isInView = AngleFromFront(figure, figure.Position() - eye.Forward()) < widestAngle;
+    viewAngle = AngleFromFront(figure, figure.Position() - eye.Forward());
     const float share = 1 - std::exp(-GetEngine().Time.DeltaTime / GLIDE_SECONDS);
-    shown = {glm::mix(shown.offset, wanted.offset, share), glm::mix(shown.fit, isInView ? wanted.fit : 0, share)};
+    shown = {glm::mix(shown.offset, wanted.offset, share), glm::mix(shown.fit, IsInView() ? wanted.fit : 0, share)};
     Object().SetPosition(Anchor() + eye.Rotation() * engine::Vec3(shown.offset, 0));
     Object().SetLocalScale(engine::Vec3(shown.fit < INVISIBLE ? 0 : unitScale * swell * shown.fit));
 }

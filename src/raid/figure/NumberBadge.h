@@ -20,9 +20,13 @@ public:
     /// Those that are enabled.
     static const std::vector<NumberBadge*>& All();
 
-    /// What it would cover of the camera's plane, in world units; without width when it does not show.
-    engine::Rect Area(const engine::Quat& cameraRotation, const Arrangement& arrangement) const;
-    /// It glides there.
+    /// How far in front of the camera it is.
+    float Depth(const engine::Transform& eye) const { return eye.ToLocal(Anchor()).z; }
+    /// What it would cover of a plane at that depth before the camera, in world units; nothing when it does not show.
+    engine::Rect Area(const engine::Transform& eye, float depth, const Arrangement& arrangement) const;
+    /// The degrees from the front of its room at which the camera looks at it.
+    float ViewAngle() const { return viewAngle; }
+    /// It glides there; a fit of 0 hides it.
     void Arrange(const Arrangement& arrangement) { wanted = arrangement; }
     const Arrangement& WantedArrangement() const { return wanted; }
     /// Swells for a moment.
@@ -33,6 +37,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    bool IsInView() const { return viewAngle < widestAngle; }
     engine::Vec3 Anchor() const { return Object().Parent()->ToWorld(engine::UP * anchorHeight); }
 
     core::Handle<engine::SceneObject> marker;
@@ -42,7 +47,7 @@ private:
     core::Handle<engine::RectTransform> canvas;
     float anchorHeight = 0;
     float unitScale = 1;
-    bool isInView = true;
+    float viewAngle = 0;
     float swell = 1;
     Arrangement wanted;
     Arrangement shown;
