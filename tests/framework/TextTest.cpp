@@ -21,9 +21,10 @@ TEST_F(Formatters, AmountsAreCutExactly) {
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(NumberFormatter::FormatNumber(amount), text);
     }
-    NumberFormatter::Init("{0:0.##} k", "{0:0.0} k", "");
-    EXPECT_EQ(NumberFormatter::FormatNumber(1159), "1.15 k");
-    EXPECT_EQ(NumberFormatter::FormatNumber(123999), "123.0 k");
+    NumberFormatter::Init("{0:0.##} k", "{0:0.0} k", "{0:0.#} Mio.", ",");
+    EXPECT_EQ(NumberFormatter::FormatNumber(1159), "1,15 k");
+    EXPECT_EQ(NumberFormatter::FormatNumber(123999), "123,0 k");
+    EXPECT_EQ(NumberFormatter::FormatNumber(2000000), "2 Mio.");
 }
 
 TEST_F(Formatters, SpansShowTheirLeadingUnits) {

@@ -2,6 +2,7 @@
 
 #include "core/CompositeFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarnwick::code {
@@ -12,6 +13,7 @@ struct Formats {
     std::string thousands = "{0:###.#}K";
     std::string hundredThousands = "{0:###}K";
     std::string millions = "{0:###.#}M";
+    std::string decimalSeparator = ".";
 };
 
 Formats formats;
@@ -20,9 +22,10 @@ constexpr int FINEST_PRECISION = 1'000'000'000;
 
 } // namespace
 
-void NumberFormatter::Init(std::string thousandsFormat, std::string hundredThousandsFormat,
-                           std::string millionsFormat) {
-    formats = {std::move(thousandsFormat), std::move(hundredThousandsFormat), std::move(millionsFormat)};
+void NumberFormatter::Init(std::string thousandsFormat, std::string hundredThousandsFormat, std::string millionsFormat,
+                           std::string decimalSeparator) {
+    formats = {std::move(thousandsFormat), std::move(hundredThousandsFormat), std::move(millionsFormat),
+               std::move(decimalSeparator)};
 }
 
 void NumberFormatter::Reset() {
@@ -58,7 +61,11 @@ std::string NumberFormatter::FormatNumber(int number) {
 std::string NumberFormatter::FormatNumber(int number, float divider, int precision, std::string_view format) {
     // Multiplying first keeps the cut exact: 1.3 has no binary form, but 13 has.
     const double steps = std::floor(static_cast<double>(number) * precision / divider);
-    return core::CompositeFormat(format, {steps / precision});
+    std::string text = core::CompositeFormat(format, {steps / precision});
+    // A point with no digit after it belongs to an abbreviation, as in "1,5 Mio.".
+    const auto point = std::ranges::adjacent_find(
+        text, [](char each, char next) { return each == '.' && next >= '0' && next <= '9'; });
+    return point == text.end() ? text : text.replace(point, point + 1, formats.decimalSeparator);
 }
 
 } // namespace tarnwick::code

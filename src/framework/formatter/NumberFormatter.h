@@ -10,8 +10,9 @@ class NumberFormatter {
 public:
     NumberFormatter() = delete;
 
-    /// Each is a composite format of the divided amount, such as "{0:###.#}K".
-    static void Init(std::string thousandsFormat, std::string hundredThousandsFormat, std::string millionsFormat);
+    /// Each format is a composite format of the divided amount, such as "{0:###.#}K", with a point in any language.
+    static void Init(std::string thousandsFormat, std::string hundredThousandsFormat, std::string millionsFormat,
+                     std::string decimalSeparator);
 
     /// Returns to the built-in formats.
     static void Reset();

@@ -98,9 +98,9 @@ void ApplicationController::OnLocaleLoaded() {
     const auto i18n = appLocator.Get<code::II18nService>();
     code::DateTimeFormatter::Init(i18n->Text("locale.time.daysFormat"), i18n->Text("locale.time.hoursFormat"),
                                   i18n->Text("locale.time.minutesFormat"), i18n->Text("locale.time.secondsFormat"));
-    code::NumberFormatter::Init(i18n->Text("locale.number.thousandsFormat"),
-                                i18n->Text("locale.number.hundredThousandsFormat"),
-                                i18n->Text("locale.number.millionsFormat"));
+    code::NumberFormatter::Init(
+        i18n->Text("locale.number.thousandsFormat"), i18n->Text("locale.number.hundredThousandsFormat"),
+        i18n->Text("locale.number.millionsFormat"), i18n->Text("locale.number.decimalSeparator"));
 }
 
 void ApplicationController::LoadScene(const std::string& sceneName) {
