@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include "engine/device/IGlyphSource.h"
+#include "engine/sdk/SdkTexts.h"
 #include "shell/config/ConfigTypes.h"
+#include "shell/ui/i18n/Translate.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +26,7 @@ Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types t
     // Opens the fonts: a broken one must end the start-up, not fail again in every frame.
     device.Glyphs().BaselineDrop();
     engine.System<LaunchOptions>() = options;
+    engine.System<engine::SdkTexts>().Translate = Translate;
     engine.Scenes.LoadNow(ApplicationController::APPLICATION_SCENE);
     if (!ApplicationController::Instance().IsComposed()) {
         throw core::DataError("The game cannot start with this data.");

@@ -4,8 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-#include <fmt/core.h>
-
 namespace tarnwick::platform {
 
 namespace {
@@ -16,7 +14,7 @@ constexpr int REWARDED_SECONDS = 5;
 /// In real time, since the game may have stopped its own.
 core::Task<> CountDown(SdkView ad, bool rewarded, std::shared_ptr<bool> ended) {
     for (int left = rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS; left > 0; --left) {
-        ad.SetText("Countdown", fmt::format("{} in {}", rewarded ? "Reward" : "Close", left));
+        ad.SetText("Countdown", SdkText(rewarded ? "sdk.ad.rewardIn" : "sdk.ad.closeIn", {std::to_string(left)}));
         auto second = engine::WaitRealSeconds(1);
         co_await second;
         if (!ad.IsOpen()) {

@@ -53,7 +53,7 @@ void LocalStore::OpenDialog(const std::string& id, const PurchaseCallback& onDon
     const Listing& listing = catalog.at(id);
     const engine::StoreProduct product = FindProduct(id).value();
     dialog = SdkView("StoreDialog");
-    dialog.SetText("Product", listing.title);
+    dialog.SetText("Product", SdkText(listing.title));
     dialog.SetText("Price", product.localizedPriceText + product.currencyCode);
     if (const auto* icon = engine::Engine::Current().Assets.FindSprite(listing.icon)) {
         dialog.Part("Icon").GetComponent<engine::Image>()->SetSprite(icon);

@@ -1,5 +1,6 @@
 #include "platform/sdk/SdkView.h"
 
+#include "engine/sdk/SdkTexts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -22,7 +23,13 @@ struct SdkRoutines {
 } // namespace
 
 SdkView::SdkView(const std::string& templateName)
-    : root(engine::Engine::Current().Scenes.InstantiateNow({"sdk/" + templateName}, SdkScene())) {}
+    : root(engine::Engine::Current().Scenes.InstantiateNow({"sdk/" + templateName}, SdkScene())) {
+    for (const auto& text : root->GetComponentsInChildren<engine::Text>(true)) {
+        if (text->GetText().starts_with("sdk.")) {
+            text->SetText(SdkText(text->GetText()));
+        }
+    }
+}
 
 void SdkView::SetText(std::string_view part, std::string text) const {
     Part(part).GetComponent<engine::Text>()->SetText(std::move(text));
@@ -35,6 +42,10 @@ void SdkView::CloseOn(std::string_view button, core::Action action) const {
             action();
         }
     });
+}
+
+std::string SdkText(const std::string& key, const std::vector<std::string>& parameters) {
+    return engine::Engine::Current().System<engine::SdkTexts>().Translate(key, parameters);
 }
 
 core::Routine StartSdkRoutine(core::Task<> task) {

@@ -4,7 +4,7 @@
 
 namespace tarnwick::platform {
 
-/// One of the templates in `assets/templates/sdk/`, shown above the game.
+/// One of the templates in `assets/templates/sdk/`, shown above the game. Its texts that begin with "sdk." are keys.
 class SdkView {
 public:
     SdkView() = default;
@@ -22,6 +22,9 @@ public:
 private:
     core::Handle<engine::SceneObject> root;
 };
+
+/// The key's text in the game's locale.
+std::string SdkText(const std::string& key, const std::vector<std::string>& parameters = {});
 
 /// Runs a stand-in's routine in the current engine, with which it ends.
 core::Routine StartSdkRoutine(core::Task<> task);
