@@ -26,6 +26,13 @@ TEST(Validation, ReportsEveryBrokenFileAtOnce) {
         {"i18n/cc_locale_data.json", R"({"items": [{"k": "a", "v": "ᚠ"}]})", "no font has \"ᚠ\""},
         {"i18n/dd_locale_data.json", R"({"items": [{"k": "a"}, {"k": "a"}]})", "a is there twice"},
         {"i18n/ee_locale_data.json", R"({"items": []})", "ee_locale_data.json: is missing from Locales"},
+        {"i18n/ff_locale_data.json", R"({"items": [{"k": "b", "v": "B"}]})", "b: it is not in the default locale"},
+        {"i18n/gg_locale_data.json", R"({"items": [{"k": "raid.level.info", "v": "{1}"}]})", "tags must be [{0}]"},
+        {"i18n/hh_locale_data.json", R"({"items": [{"k": "shop.title", "v": "<b>A</b>"}]})", "tags must be []"},
+        {"i18n/ii_locale_data.json", R"({"items": [{"k": "locale.time.daysFormat", "v": "{0:D2"}]})",
+         "daysFormat: its format does not parse"},
+        {"templates/Sign.json", R"({"template": "ui/Label", "components": {"Text": {"text": "shop.titel"}}})",
+         "Sign.json: the default locale has no shop.titel"},
     };
     test::FakeDevice device;
     for (const Case& each : cases) {

@@ -10,7 +10,7 @@ namespace {
 
 using Check = Problems (*)();
 
-constexpr std::array<Check, 2> FILE_CHECKS{CheckScenesAndTemplates, CheckLocales};
+constexpr std::array<Check, 3> FILE_CHECKS{CheckScenesAndTemplates, CheckLocales, CheckKeysInUse};
 
 /// These follow references between assets, so they wait until every asset is sound by itself.
 constexpr std::array<Check, 3> DATA_CHECKS{

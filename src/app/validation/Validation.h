@@ -17,8 +17,11 @@ bool Attempt(Problems& problems, const std::function<void()>& step);
 
 /// Every scene and template builds.
 Problems CheckScenesAndTemplates();
-/// Every locale file reads, is in the database, and has the keys of the default locale in characters of our fonts.
+/// Every language has a file in the database, with the keys, placeholders and tags of the default locale, in formats
+/// that parse and characters of our fonts.
 Problems CheckLocales();
+/// The default locale has every key that a data asset, scene or template names.
+Problems CheckKeysInUse();
 /// Every area has a view on the map, a scene for its raids, and templates for its widest towers.
 Problems CheckAreaViews();
 
