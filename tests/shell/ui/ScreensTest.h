@@ -56,13 +56,6 @@ protected:
 
     static engine::Vec2 PointOf(std::string_view path) { return Find(path)->Position(); }
 
-    static void ExpectTextsFit() {
-        for (const auto& text : engine::Engine::Current().Scenes.FindComponents<engine::Text>()) {
-            EXPECT_FALSE(text->Overflows() || text->GetText().starts_with('['))
-                << text->Object().Path() << ": " << text->GetText();
-        }
-    }
-
 private:
     core::Handle<core::Owner> InputContext() const override { return nullptr; }
     core::Handle<core::Owner> DataContext() const override { return nullptr; }

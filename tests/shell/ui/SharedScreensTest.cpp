@@ -117,7 +117,7 @@ TEST_F(SharedScreens, TheEnergyTimerShowsOnlyWhileEnergyIsComingBack) {
 TEST_F(SharedScreens, SettingsAreSavedOnClosingAndLinksOpen) {
     StartStage(SETTINGS_BUTTON);
     TapAndWait("Gear");
-    ExpectTextsFit();
+    CheckTexts();
     EXPECT_EQ(TextOf("Version/Number"), device.info.version);
     for (const char* link : {"Privacy", "Rate", "Games", "News/Button"}) {
         Tap(link);
@@ -170,7 +170,7 @@ TEST_F(SharedScreens, EveryStoryFitsAndCompletesOnceWhetherReadOrSkipped) {
             TapAt({10, 10});
             EXPECT_EQ(TextOf("Line"), Translate(step->Text));
             EXPECT_EQ(TextOf("Plate"), Translate(step->Actor->Name));
-            ExpectTextsFit();
+            CheckTexts();
             Tap("Next");
         }
         screen->ShowNextStep(); // A second tap, while it shrinks.

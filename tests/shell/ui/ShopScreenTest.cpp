@@ -60,7 +60,7 @@ TEST_F(ShopScreen, LeadsWithTheLayoutsGroupAndDescribesAProductUntilItIsOpenedAg
         OpenShop(layout);
         EXPECT_EQ(TextOf("Greeting"), Translate(std::string("shop.layout.") + greeting + ".greeting.1"));
         EXPECT_EQ(TextOf("Shop/Rows/Title"), Translate(Product(first).Name));
-        ExpectTextsFit();
+        CheckTexts();
         Tap(PartOfRow(Product(first), "Info"));
         EXPECT_EQ(TextOf("Greeting"), Translate(Product(first).Description));
         TapAndWait("Shop/Close");

@@ -86,6 +86,11 @@ public:
     static std::string TextOf(std::string_view path);
     /// What every active Text shows.
     static std::vector<std::string> Texts();
+    /// A line for each active Text that shows a key or a placeholder, overflows, or is too small to read in a window of
+    /// 360x780. It is cheap, and gives the same answer on any screen of that shape.
+    static std::vector<std::string> TextFaults();
+    /// Throws a PlayFailure that lists them.
+    static void CheckTexts();
     /// Where the camera shows that point of the world.
     static engine::Vec2 ToScreen(engine::Vec3 point);
 

@@ -1,0 +1,266 @@
+#include "engine/ui/Text.h"
+#include "framework/ads/BaseAdService.h"
+#include "framework/i18n/II18nService.h"
+#include "framework/i18n/Languages.h"
+#include "platform/sdk/LocalSdks.h"
+#include "rules/actor/HeroModel.h"
+#include "rules/context/GameContext.h"
+#include "rules/context/PlayerContext.h"
+#include "rules/context/ShopContext.h"
+#include "rules/worldmap/WorldMapArea.h"
+#include "shell/config/ActorAssets.h"
+#include "shell/config/ItemAssets.h"
+#include "shell/config/ShopAssets.h"
+#include "shell/config/StoryAssets.h"
+#include "shell/ui/i18n/Translate.h"
+#include "shell/ui/item/BaseUIItemsPanelController.h"
+#include "shell/ui/quickhint/QuickHintPanelController.h"
+#include "shell/ui/story/StoryScreenController.h"
+#include "support/game/GameTest.h"
+#include "support/game/MapTouches.h"
+#include "support/game/RaidTutorialPlayer.h"
+#include "support/raid/RaidHands.h"
+#include "worldmap/ui/WorldMapAreaInfoWindowController.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace tarnwick::code {
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.locale;
+}
+
+} // namespace tarnwick::code
+
+namespace tarnwick::vyk {
+
+namespace {
+
+using test::MapArea;
+using AreaState = WorldMapAreaState;
+
+constexpr std::array AREAS{"Harbour", "Beach",   "Hills",   "Forest", "Marsh",
+                           "Peaks",   "Citadel", "Volcano", "Canyon", "Dunes"};
+
+/// Walks through the screens on a small phone that is set to one language, and reads every text on them.
+class EveryScreen : public test::GameTest, public testing::WithParamInterface<code::Language> {
+protected:
+    void SetUp() override {
+        device.info.systemLanguage = GetParam().isoCode;
+        device.SetScreenSize({360, 780});
+    }
+
+    /// Also saves a screenshot, when QUORVALE_SCREENSHOTS names a folder.
+    void ReadNow(std::string_view screen) {
+        for (const auto& fault : TextFaults()) {
+            if (reported.insert(fault).second) {
+                ADD_FAILURE() << screen << ": " << fault;
+            }
+        }
+        if (const char* folder = std::getenv("QUORVALE_SCREENSHOTS")) {
+            Screenshot(fmt::format("{}/{}_{}_{:03}.png", folder, GetParam().locale, screen, shots++));
+        }
+    }
+
+    void Read(std::string_view screen) {
+        WaitUntilIdle();
+        ReadNow(screen);
+    }
+
+    void ReadAndTap(std::string_view screen, std::string_view button) {
+        WaitUntil([&] { return CanTap(button); }, button);
+        Read(screen);
+        Tap(button);
+        WaitUntilIdle();
+    }
+
+    void ReadHint(const UIItemData& hint) {
+        const auto panel = engine::Engine::Current()
+                               .Scenes.Find(App().CurrentScene())
+                               ->GetComponentsInChildren<QuickHintPanelController>(true)
+                               .at(0);
+        panel->ShowHint(hint, *Find("Hud"));
+        Read("hint");
+        EXPECT_THAT(Texts(), testing::Contains(Translate(hint.Description)));
+    }
+
+    void StartPastTutorials() {
+        PassTutorials();
+        Give("OpeningStoryShown");
+        Give("ShopUnlocked");
+        Start();
+    }
+
+    template <class T> static auto All() { return engine::Engine::Current().Data.All<T>(); }
+    static GlobalUIContext& GlobalUI() { return Service<GameContext>().GlobalUIContext; }
+
+    test::RaidHands hands{*this};
+
+private:
+    std::set<std::string> reported;
+    int shots = 0;
+};
+
+TEST_P(EveryScreen, OfTheTutorials) {
+    Start();
+    EXPECT_EQ(Service<GameContext>().PlayerContext->Locale, GetParam().locale);
+    constexpr int ROW_OF_THE_STRONG_RAT = 1;
+    hands.Drop(ROW_OF_THE_STRONG_RAT);
+    WaitFor("Tip");
+    do {
+        Read("raid-tutorial");
+    } while (FollowTheHand(*this));
+    ReadAndTap("raid-tutorial", "WinScreen/ToMap");
+
+    WaitForScene(ApplicationController::WORLD_MAP_TUTORIAL_SCENE);
+    do {
+        Read("map-tutorial");
+    } while (PlayMapTutorialStep(*this));
+}
+
+TEST_P(EveryScreen, OfTheMap) {
+    EditSave([] {
+        for (const char* area : AREAS) {
+            MapArea(area).State = AreaState::CONQUERED;
+        }
+    });
+    Give("Gold", 88'888);
+    Give("ConquerPoints", 888'888);
+    Give("WisdomPoints", 8'888'888);
+    StartPastTutorials();
+    Read("map");
+    for (const char* area : AREAS) {
+        SelectArea(*this, area);
+        for (const auto state : {AreaState::HIDDEN, AreaState::VISIBLE, AreaState::EXPLORED, AreaState::CONQUERED}) {
+            MapArea(area).State = state;
+            FindComponent<WorldMapAreaInfoWindowController>()->SwitchVisibility(true);
+            Read("area");
+        }
+    }
+    SelectArea(*this, "Reef");
+    Read("area");
+    CloseAreaWindow(*this);
+
+    for (const auto* item : All<GameItemSO>()) {
+        if (const auto hint = item->ToUIItemData()) {
+            ReadHint(*hint);
+        }
+    }
+}
+
+TEST_P(EveryScreen, OfTheStories) {
+    StartPastTutorials();
+    const auto screen = Find("WorldMap")->GetComponentsInChildren<StoryScreenController>(true).at(0);
+    for (const auto* story : All<StorySO>()) {
+        screen->ShowStory(*story, {});
+        for (std::size_t step = 0; step < story->Steps.size(); ++step) {
+            ReadAndTap("story", "Story/Next");
+        }
+    }
+}
+
+TEST_P(EveryScreen, ThatTheScenesShare) {
+    StartPastTutorials();
+    const auto& i18n = Service<code::II18nService>();
+    ShopContext& shop = *Service<GameContext>().ShopContext;
+    for (const auto layout : {ShopLayout::NONE, ShopLayout::ENERGY, ShopLayout::EXPLORATION_POINTS,
+                              ShopLayout::CONQUER_POINTS, ShopLayout::WISDOM_POINTS}) {
+        shop.ShowShopLayout(layout);
+        ReadAndTap("shop", "Shop/Close");
+    }
+    shop.ShowShopLayout(ShopLayout::NONE);
+    for (const auto* product : shop.Products) {
+        shop.ShowProductInfo(product);
+        Read("product");
+    }
+    // The merchant draws his greeting at random.
+    for (const auto& [key, text] : i18n.Dictionary()) {
+        if (key.starts_with("shop.layout.")) {
+            Find("Shop/Greeting")->GetComponent<engine::Text>()->SetText(text);
+            Read("greeting");
+        }
+    }
+    Tap("Shop/Close");
+
+    GlobalUI().ShowGameSettingsPopup();
+    ReadAndTap("settings", "Settings/Close");
+
+    for (const char* key : {"message.popup.text.ad.show.failed", "message.popup.text.resources.notenough",
+                            "shop.product.purchase.failed", "worldmap.error.build"}) {
+        GlobalUI().ShowErrorMessage(key, {}, &i18n);
+        ReadAndTap("message", "MessagePopup/Ok");
+    }
+    GlobalUI().ShowInfoMessage("message.popup.text.energy.maximal", {}, &i18n);
+    ReadAndTap("message", "MessagePopup/Ok");
+
+    for (const char* title : {"worldmap.area.explore.reward.title", "worldmap.area.conquer.reward.title",
+                              "shop.product.purchase.successful", "shop.product.energyforads.purchase.successful"}) {
+        GlobalUI().ShowRewardPopup(Translate(title),
+                                   {{&Asset<GameItemSO>("Gold"), 7000}, {&Asset<GameItemSO>("MageHero"), 1}});
+        ReadAndTap("reward", "Collect");
+    }
+}
+
+TEST_P(EveryScreen, OfARaid) {
+    StartPastTutorials();
+    hands.Open("BeachArea", 0);
+    Tap("MenuButton");
+    ReadAndTap("raid", "MenuButton");
+    for (int width = 1; width <= 5; ++width) {
+        ReadHint(
+            {.Name = fmt::format("tower.type.title.{}", width), .Description = fmt::format("tower.type.{}", width)});
+    }
+
+    Tap("InfoButton");
+    Read("raid-info");
+    std::vector<UIItemData> actors;
+    for (const auto* actor : All<ActorTypeSO>()) {
+        actors.push_back(actor->ToUIItemData());
+    }
+    Find("InfoScreen")->GetComponentsInChildren<BaseUIItemsPanelController>().at(0)->InitItems(actors);
+    ReadAndTap("actors", "InfoScreen/Close");
+
+    test::RaidHands::Raid().Hero->Entity->HP = 1;
+    ASSERT_FALSE(hands.Play());
+    ReadAndTap("defeat", "FailScreen/ResetTower");
+    WaitUntil([] { return !Find("FailScreen"); }, "the tower's reset");
+    ASSERT_TRUE(hands.Play());
+    ReadAndTap("victory", "WinScreen/ExtraLoot");
+    Read("victory");
+}
+
+TEST_P(EveryScreen, OfTheLocalAdsAndStore) {
+    const auto sdks = platform::InstallLocalSdks(device);
+    StartPastTutorials();
+    sdks.ads.ShowConsentFlowForExistingUser();
+    ReadAndTap("consent", "ConsentDialog/Accept");
+
+    Service<code::BaseAdService>().ShowVideoAd(code::AdType::REWARDED, {}, {});
+    WaitFor("FullScreenAd");
+    ReadNow("ad");
+    WaitFor("FullScreenAd/Earned");
+    ReadNow("ad");
+    Tap("FullScreenAd/Close");
+
+    for (const auto* product : All<ShopProductSO>()) {
+        if (product->IsInAppProduct) {
+            sdks.store.Purchase(product->ProductId, [](auto /*failure*/) {});
+            ReadAndTap("store", "StoreDialog/Decline");
+        }
+    }
+
+    hands.Open("BeachArea", 0);
+    for (const char* banner : {"Dragon", "Scout", "Chest"}) {
+        WaitUntil([&] { return static_cast<bool>(Find(fmt::format("BannerAd/{}", banner))); }, banner, 120);
+        Read("banner");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EveryScreen, testing::ValuesIn(code::LANGUAGES), testing::PrintToStringParamName());
+
+} // namespace
+
+} // namespace tarnwick::vyk

@@ -1,0 +1,73 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "framework/i18n/I18nText.h"
+#include "support/game/GameDriver.h"
+
+#include <fmt/format.h>
+
+namespace tarnwick::test {
+
+namespace {
+
+constexpr float SMALLEST_WINDOW_WIDTH = 360;
+constexpr float LEGIBLE_PIXELS = 9;
+constexpr float LEGIBLE_SIZE = LEGIBLE_PIXELS * engine::Canvas::REFERENCE_SIZE.x / SMALLEST_WINDOW_WIDTH;
+
+/// Whether a word, dotted or not, follows `opening` and ends at one of `closings`.
+bool HasEnclosedWord(std::string_view text, char opening, std::string_view closings) {
+    for (auto at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at + 1)) {
+        const std::string_view rest = text.substr(at + 1);
+        const auto end =
+            std::ranges::find_if(rest, [](unsigned char each) { return each != '.' && !std::isalnum(each); });
+        if (end != rest.begin() && end != rest.end() && closings.find(*end) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Empty for a sound text.
+std::string FaultOf(const engine::Text& text, const code::II18nService& i18n) {
+    const std::string& shown = text.GetText();
+    if (i18n.Dictionary().contains(shown)) {
+        // A label that has just appeared translates itself before it is drawn.
+        const auto label = text.Object().GetComponent<code::I18nText>();
+        return label && label->Key.empty() ? "" : "is an untranslated key";
+    }
+    if (HasEnclosedWord(shown, '[', "]")) {
+        return "names a missing key";
+    }
+    if (HasEnclosedWord(shown, '{', ",:}")) {
+        return "has an unfilled placeholder";
+    }
+    if (!text.MissingCharacters().empty()) {
+        return "has a character that no font has";
+    }
+    if (text.Overflows()) {
+        return "overflows";
+    }
+    if (!shown.empty() && text.FittedSize() < LEGIBLE_SIZE) {
+        return fmt::format("is too small to read, at size {:.1f}", text.FittedSize());
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> GameDriver::TextFaults() {
+    std::vector<std::string> faults;
+    for (const auto& text : engine::Engine::Current().Scenes.FindComponents<engine::Text>()) {
+        if (const std::string fault = FaultOf(*text, Service<code::II18nService>()); !fault.empty()) {
+            faults.push_back(fmt::format("{}: \"{}\" {}", text->Object().Path(), text->GetText(), fault));
+        }
+    }
+    return faults;
+}
+
+void GameDriver::CheckTexts() {
+    if (const auto faults = TextFaults(); !faults.empty()) {
+        throw PlayFailure(fmt::format("Broken texts:\n{}", fmt::join(faults, "\n")));
+    }
+}
+
+} // namespace tarnwick::test
