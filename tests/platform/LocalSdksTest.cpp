@@ -171,6 +171,38 @@ TEST_F(StandIns, APurchaseIsConfirmedCancelledOrRefused) {
     EXPECT_FALSE(sdks.store.FindProduct("coins"));
 }
 
+core::Task<> InitialiseStore(engine::IStoreSdk& store, std::string& outcome) {
+    try {
+        auto initialisation = store.InitializeServices("production");
+        co_await initialisation;
+        outcome = "ready";
+    } catch (const core::Error& error) {
+        outcome = error.what();
+    }
+}
+
+TEST_F(StandIns, TheStoreWaitsOutAStallAndIsUnreachableOnlyOffline) {
+    auto& host = Get<engine::StorePurchaseButton>("Shop");
+    const std::tuple<Condition, const char*, const char*> cases[] = {
+        {Condition::WORKING, "working", "ready"},
+        {Condition::FAILING, "failing", "ready"},
+        {Condition::OFFLINE, "offline", "The store's services cannot be reached"}};
+    for (const auto& [condition, name, outcome] : cases) {
+        SCOPED_TRACE(name);
+        sdks.store.State = Condition::STALLED;
+        std::string heardOutcome;
+        const auto initialisation = host.StartRoutine(InitialiseStore(sdks.store, heardOutcome));
+        RunSeconds(10);
+        EXPECT_TRUE(initialisation.IsRunning());
+        EXPECT_FALSE(sdks.store.IsInitialized());
+
+        sdks.store.State = condition;
+        RunFrames(2);
+        EXPECT_EQ(heardOutcome, outcome);
+        EXPECT_EQ(sdks.store.IsInitialized(), condition != Condition::OFFLINE);
+    }
+}
+
 TEST_F(StandIns, TheAnalyticsCheckAnswersFromAWorker) {
     std::vector<engine::DependencyStatus> answers;
     for (const auto condition : {Condition::WORKING, Condition::STALLED, Condition::FAILING}) {

@@ -22,7 +22,8 @@ LocalStore::LocalStore(const engine::Device& device) {
 core::Task<> LocalStore::InitializeServices(std::string /*environment*/) {
     auto answered = engine::WaitUntil([this] { return State != Condition::STALLED; });
     co_await answered;
-    if (State != Condition::WORKING) {
+    // A failing store is reachable: it only declines the payments.
+    if (!IsInitialized()) {
         throw core::Error("The store's services cannot be reached");
     }
 }
