@@ -8,6 +8,7 @@
 #include "rules/raid/RaidModel.h"
 #include "rules/room/RoomModel.h"
 #include "rules/section/SectionService.h"
+#include "shell/config/WorldMapAssets.h"
 #include "support/game/GameTest.h"
 #include "support/raid/RaidHands.h"
 #include "support/raid/ScriptedRaid.h"
@@ -135,6 +136,20 @@ TEST_F(RaidSceneTest, GeneratedRaidIsWonWithTheViewsAlwaysMatchingTheRules) {
 
     WaitUntilIdle();
     EXPECT_EQ(engine::Camera::Main()->Name(), "HeroCamera");
+}
+
+// Counts every fight, turn and change of tower, but not a moment of thought.
+TEST_F(RaidSceneTest, EveryRaidOfTheFirstTwoAreasIsPlayedInUnderAMinute) {
+    constexpr double MOST_SECONDS = 60;
+    for (const char* area : {"BeachArea", "HillsArea"}) {
+        for (int seed = 0, raids = 1; seed < raids; ++seed) {
+            hands.Open(area, seed);
+            raids = Asset<vyk::WorldMapAreaTypeSO>(area).Settings->MaxSeed;
+            const double start = engine::Engine::Current().Time.Time;
+            ASSERT_TRUE(hands.Play()) << area << ", seed " << seed;
+            EXPECT_LT(engine::Engine::Current().Time.Time - start, MOST_SECONDS) << area << ", seed " << seed;
+        }
+    }
 }
 
 TEST_F(RaidSceneTest, PlainFightIsBriskAndTheHeroReachesEveryActor) {
