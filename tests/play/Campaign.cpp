@@ -181,7 +181,7 @@ private:
             if (IsOver()) {
                 return;
             }
-            if (GameDriver::Find("WinScreen/NextRaid")) {
+            if (GameDriver::CanTap("WinScreen/NextRaid")) {
                 const auto started = game.Events("level_start").size();
                 game.Tap("WinScreen/NextRaid");
                 game.WaitUntil([&] { return game.Events("level_start").size() > started; }, "the next raid");
@@ -245,7 +245,8 @@ private:
         if (!RaidHands::Raid().Raid->IsCompleted) {
             throw PlayFailure(fmt::format("Following the path does not win {}", name));
         }
-        game.WaitFor("WinScreen");
+        game.WaitUntil([] { return GameDriver::CanTap("WinScreen/NextRaid") || GameDriver::CanTap("WinScreen/ToMap"); },
+                       "the win screen's buttons");
         ++raidsWon;
         Look(name + "-won");
     }
