@@ -112,10 +112,10 @@ public:
 
     void PrintSummary() const {
         const auto gameMinutes = static_cast<int>(game.device.MonotonicSeconds() / 60);
-        fmt::print("Conquered {} of {} areas and won {} raids besides the tutorial's, with {} restarts.\n",
-                   areasConquered, areaCount, raidsWon, restarts);
-        fmt::print("Took {} h {:02} min of game time, {} screens and {:.0f} s.\n", gameMinutes / 60, gameMinutes % 60,
-                   step, platform::SteadySeconds() - startSeconds);
+        fmt::print("Areas conquered: {} of {}\nRaids won: {}, and the tutorial's\nRestarts: {}\n", areasConquered,
+                   areaCount, raidsWon, restarts);
+        fmt::print("Time taken: {} h {:02} min of game time, {:.0f} s of real time, over {} screens\n",
+                   gameMinutes / 60, gameMinutes % 60, platform::SteadySeconds() - startSeconds, step);
     }
 
 private:
@@ -268,18 +268,26 @@ private:
 
     /// Explores the area, and takes the newest hero when one has joined.
     void Explore(const std::string& area) {
-        const auto heroes = GameDriver::Service<vyk::PlayerProfileService>().GetAvailableHeroTypes().size();
+        const auto heroes = HeroNames();
         ExploreArea(game, area);
         if (MapArea(area).State != AreaState::EXPLORED) {
             throw PlayFailure("Exploring did not open " + area);
         }
         Settle("explored-" + Lower(area));
-        const auto available = GameDriver::Service<vyk::PlayerProfileService>().GetAvailableHeroTypes();
-        if (available.size() > heroes) {
-            const std::string hero = HeroName(*available.back()->Entity);
-            ChooseHero(game, hero);
-            Look("hero-" + Lower(hero));
+        for (const std::string& hero : HeroNames()) {
+            if (!heroes.contains(hero)) {
+                ChooseHero(game, hero);
+                Look("hero-" + Lower(hero));
+            }
         }
+    }
+
+    static std::set<std::string> HeroNames() {
+        std::set<std::string> names;
+        for (const auto& hero : GameDriver::Service<vyk::PlayerProfileService>().GetAvailableHeroTypes()) {
+            names.insert(HeroName(*hero->Entity));
+        }
+        return names;
     }
 
     /// Quits, lets that much time pass, and starts again with the same progress.
@@ -289,12 +297,15 @@ private:
         game.Restart(away);
         ++restarts;
         const auto after = Progress(game);
-        std::vector<std::string> lost;
-        std::ranges::set_difference(before, after, std::back_inserter(lost));
-        if (!lost.empty()) {
+        if (before != after) {
+            std::vector<std::string> lost;
+            std::vector<std::string> found;
+            std::ranges::set_difference(before, after, std::back_inserter(lost));
+            std::ranges::set_difference(after, before, std::back_inserter(found));
             throw PlayFailure(
-                fmt::format("A restart lost {}; it came back with {}", fmt::join(lost, ", "), fmt::join(after, ", ")));
+                fmt::format("The game came back with {} instead of {}", fmt::join(found, ", "), fmt::join(lost, ", ")));
         }
+        Look("restarted");
         Settle("restarted");
     }
 
