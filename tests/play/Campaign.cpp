@@ -149,7 +149,8 @@ private:
             if (taps == MOST_TAPS) {
                 throw PlayFailure(fmt::format("{} keeps coming back", *button));
             }
-            Look(fmt::format("{}-{}", screen, Lower(std::string(*button).substr(0, std::string(*button).find('/')))));
+            const std::string_view window(*button);
+            Look(fmt::format("{}-{}", screen, Lower(std::string(window.substr(0, window.find('/'))))));
             game.Tap(*button);
         }
     }
