@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
-    for (const std::string command : {"", "-tool", "-tool validate", "-tool raid", "-tool i18n", "-tool profile"}) {
+    for (const std::string command :
+         {"", "-tool", "-tool validate", "-tool raid", "-tool i18n", "-tool profile", "-play", "-play campaign"}) {
         EXPECT_TRUE(Run("quorvale" + command + " --help")) << command;
         EXPECT_THAT(output, HasSubstr("Usage"));
     }
@@ -47,7 +48,11 @@ TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
         {"quorvale-tool raid BeachRaids 2 1", "LAST"},
         {"quorvale-tool raid --extra absent.json BeachRaids 1", "absent.json"},
         {"quorvale-tool i18n import de --dir .", "de_locale_data.csv"},
-        {"quorvale-tool profile Nobody --data-dir .", "Nobody"}};
+        {"quorvale-tool profile Nobody --data-dir .", "Nobody"},
+        {"quorvale-play", "subcommand"},
+        {"quorvale-play campaign --locale ja", "--locale"},
+        {"quorvale-play campaign --window 540", "--window"},
+        {"quorvale-play campaign --raids 0", "--raids"}};
     for (const auto& [command, reason] : refusals) {
         EXPECT_FALSE(Run(command)) << command;
         EXPECT_THAT(output, HasSubstr(reason));
@@ -86,6 +91,12 @@ TEST_F(Programs, ProfileWritesTheSave) {
     const std::vector<fs::directory_entry> files(fs::directory_iterator(folder.Path() / "game"), {});
     ASSERT_EQ(files.size(), 1U);
     EXPECT_THAT(files[0].path().filename().string(), testing::StartsWith("save"));
+}
+
+TEST_F(Programs, PlayWinsTheTutorialsAndStopsAfterTheRaidsAskedFor) {
+    ASSERT_TRUE(Run("quorvale-play campaign --raids 2 --locale fi")) << output;
+    EXPECT_THAT(output, HasSubstr("Raids won: 2,"));
+    EXPECT_THAT(output, HasSubstr("Restarts: 1\n"));
 }
 
 } // namespace

@@ -3,34 +3,14 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/sdk/LocalSdks.h"
 
-#include <fmt/core.h>
-
-#include <sstream>
-
 namespace {
 
 using namespace tarnwick;
-
-constexpr int SMALLEST_WINDOW_SIDE = 120;
-constexpr int LARGEST_WINDOW_SIDE = 8192;
 
 struct Arguments {
     std::filesystem::path dataFolder;
     glm::ivec2 windowSize{0};
 };
-
-glm::ivec2 ParseWindowSize(const std::string& text) {
-    glm::ivec2 size{0};
-    char separator = 0;
-    std::istringstream stream(text);
-    const bool isWellFormed = stream >> size.x >> separator >> size.y && separator == 'x' && stream.eof();
-    if (!isWellFormed || size != glm::clamp(size, SMALLEST_WINDOW_SIDE, LARGEST_WINDOW_SIDE)) {
-        throw CLI::ValidationError("--window",
-                                   fmt::format("\"{}\" is not a size such as 540x1170, with sides of {} to {}", text,
-                                               SMALLEST_WINDOW_SIDE, LARGEST_WINDOW_SIDE));
-    }
-    return size;
-}
 
 void Play(const Arguments& arguments) {
     platform::DesktopDevice device({arguments.dataFolder, arguments.windowSize});
@@ -44,7 +24,9 @@ void Describe(CLI::App& program) {
     const auto arguments = std::make_shared<Arguments>();
     program.name("quorvale")->description("Quorvale, a puzzle game of towers and numbers.");
     program.add_option("--data-dir", arguments->dataFolder, "Where the saved game is kept")->option_text("DIR");
-    const auto setWindowSize = [arguments](const std::string& text) { arguments->windowSize = ParseWindowSize(text); };
+    const auto setWindowSize = [arguments](const std::string& text) {
+        arguments->windowSize = vyk::ParseWindowSize(text);
+    };
     program
         .add_option_function<std::string>("--window", setWindowSize, "The window's size in pixels, such as 540x1170")
         ->option_text("WxH");

@@ -67,8 +67,12 @@ engine::IAudioOutput& HeadlessDevice::Audio() {
     return *silence;
 }
 
-double HeadlessDevice::MonotonicSeconds() const {
+double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double HeadlessDevice::MonotonicSeconds() const {
+    return SteadySeconds();
 }
 
 core::DateTime HeadlessDevice::UtcNow() const {

@@ -5,6 +5,9 @@
 
 namespace tarnwick::platform {
 
+/// This computer's steady clock, in seconds from some moment before the program started.
+double SteadySeconds();
+
 /// This computer's clocks, files and console, with no window and no sound; all that a tool needs. It finds `assets/`
 /// beside the program.
 class HeadlessDevice : public engine::Device {
