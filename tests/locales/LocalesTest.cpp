@@ -14,6 +14,7 @@
 #include "shell/config/StoryAssets.h"
 #include "shell/ui/i18n/Translate.h"
 #include "shell/ui/item/BaseUIItemsPanelController.h"
+#include "shell/ui/quickhint/QuickHintButtonController.h"
 #include "shell/ui/quickhint/QuickHintPanelController.h"
 #include "shell/ui/story/StoryScreenController.h"
 #include "support/game/GameTest.h"
@@ -77,12 +78,11 @@ protected:
         WaitUntilIdle();
     }
 
+    /// Opens the hint beside the scene's first hint button, as a held finger would.
     void ReadHint(const UIItemData& hint) {
-        const auto panel = engine::Engine::Current()
-                               .Scenes.Find(App().CurrentScene())
-                               ->GetComponentsInChildren<QuickHintPanelController>(true)
-                               .at(0);
-        panel->ShowHint(hint, *Find("Hud"));
+        const auto scene = engine::Engine::Current().Scenes.Find(App().CurrentScene());
+        const auto panel = scene->GetComponentsInChildren<QuickHintPanelController>(true).at(0);
+        panel->ShowHint(hint, scene->GetComponentsInChildren<QuickHintButtonController>().at(0)->Object());
         Read("hint");
         EXPECT_THAT(Texts(), testing::Contains(Translate(hint.Description)));
     }

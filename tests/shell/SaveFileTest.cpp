@@ -156,6 +156,36 @@ TEST_F(SaveFile, ChangedBytesNeverStopTheGame) {
     }
 }
 
+TEST_F(SaveFile, ChangedBytesInAnEncryptedSaveNeverStopTheGame) {
+    Launch();
+    const std::string path = Path();
+    Quit();
+    const std::string sound = code::ReadTextFile(path);
+
+    // The length prefix takes any byte; the rest stays Base64, so that the damage reaches the cipher, and through
+    // the initialisation vector the text itself.
+    constexpr std::string_view BASE64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const int prefix =
+        1 + static_cast<int>(
+                std::ranges::find_if(sound, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }) -
+                sound.begin());
+    engine::Random random(2);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        std::string bytes = sound;
+        if (attempt < 4) {
+            bytes[random.Range(0, prefix)] = static_cast<char>(random.Range(0, 256));
+        }
+        const int changes = random.Range(1, 4);
+        for (int change = 0; change < changes; ++change) {
+            const int end = attempt < 20 ? prefix + 24 : static_cast<int>(bytes.size());
+            bytes[random.Range(prefix, end)] = BASE64[random.Range(0, static_cast<int>(BASE64.size()))];
+        }
+        Write(path, bytes);
+        StartWithoutScene();
+        Quit();
+    }
+}
+
 TEST_F(SaveFile, EveryUnusableSaveIsKeptBesideTheNewOne) {
     device.info.isDebugBuild = true;
     Launch();

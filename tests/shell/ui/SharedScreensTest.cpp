@@ -1,5 +1,6 @@
 #include "ScreensTest.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ads/BaseAdService.h"
 #include "framework/debug/HiddenDebugButtonController.h"
 #include "framework/social/Links.h"
@@ -119,11 +120,29 @@ TEST_F(SharedScreens, SettingsAreSavedOnClosingAndLinksOpen) {
     TapAndWait("Gear");
     CheckTexts();
     EXPECT_EQ(TextOf("Version/Number"), device.info.version);
-    for (const char* link : {"Privacy", "Rate", "Games", "News/Button"}) {
+    for (const char* link :
+         {"Privacy", "Rate", "Games", "News/Button", "Friends/Button", "Photos/Button", "Support/Button"}) {
         Tap(link);
     }
-    EXPECT_THAT(device.openedAddresses, ElementsAre(code::links::PRIVACY_POLICY_LINK, code::links::QUORVALE_LINK,
-                                                    code::links::FENNIX_LINK, code::links::TWITTER_URL));
+    EXPECT_THAT(device.openedAddresses,
+                ElementsAre(code::links::PRIVACY_POLICY_LINK, code::links::QUORVALE_LINK, code::links::FENNIX_LINK,
+                            code::links::TWITTER_URL, code::links::FACEBOOK_URL, code::links::INSTAGRAM_URL,
+                            code::links::PATREON_URL));
+
+    // The invitation opens its link only where the link is written.
+    const auto& invitation = *Find("Invitation")->GetComponent<engine::Text>();
+    const engine::Rect line = Find("Invitation")->GetComponent<engine::RectTransform>()->ScreenRect().value();
+    std::optional<engine::Vec2> onLink;
+    for (float x = line.min.x; x < line.max.x && !onLink; x += 2) {
+        if (invitation.LinkAt({x, line.Center().y})) {
+            onLink = engine::Vec2(x + 4, line.Center().y);
+        }
+    }
+    ASSERT_TRUE(onLink);
+    device.openedAddresses.clear();
+    TapAt({line.min.x + 4, line.Center().y});
+    TapAt(*onLink);
+    EXPECT_THAT(device.openedAddresses, ElementsAre("https://example.com/tarnwick"));
     Tap("Settings/Music");
     EXPECT_TRUE(Find("Music/Off") && Find("Sound/On") && !Find("Music/On"));
     TapAndWait("Settings/Overlay");
