@@ -13,6 +13,7 @@
 #include "shell/ui/story/StoryScreenController.h"
 #include "shell/ui/timer/TimedRevealingPanelController.h"
 
+#include <glm/gtx/component_wise.hpp>
 #include <gmock/gmock.h>
 
 namespace tarnwick::vyk {
@@ -228,6 +229,34 @@ TEST_F(SharedScreens, AHintOpensTowardsTheMiddleWhileItsButtonIsHeld) {
         RunSeconds(0.3F);
         EXPECT_FALSE(Find("Bubble") || Find("Arrow"));
         Touch(Phase::UP, device.screen.size / 2.0F);
+    }
+}
+
+float TopOf(std::string_view path) {
+    return engine::RectTransform::Of(*test::GameDriver::Find(path))->WorldCorners()[1].y;
+}
+
+float BottomOf(std::string_view path) {
+    return engine::RectTransform::Of(*test::GameDriver::Find(path))->WorldCorners()[0].y;
+}
+
+TEST_F(SharedScreens, AHintKeepsToItsArrowOnEveryShapeOfScreen) {
+    std::optional<float> gapOnAPhone;
+    for (const engine::Vec2 screen : {engine::Vec2{540, 1170}, {540, 960}, {500, 1170}, {768, 1024}}) {
+        device.SetScreenSize(screen);
+        StartStage(R"([{"name": "High", "template": "ui/Counter",
+                        "components": {"RectTransform": {"anchor": "top"}, "QuickHintButtonController": {}}},
+                       {"name": "Hint", "template": "ui/HintPanel"}])");
+        Find("High")->GetComponent<QuickHintButtonController>()->Init(*Asset<GameItemSO>("Gold").ToUIItemData(),
+                                                                      Root().GetUIElement<QuickHintPanelController>());
+        Touch(Phase::DOWN, PointOf("High"));
+        RunSeconds(1);
+        const float unitsPerPixel = glm::compMax(engine::Canvas::REFERENCE_SIZE / screen);
+        const float gap = (BottomOf("Arrow") - TopOf("Bubble")) * unitsPerPixel;
+        EXPECT_NEAR(gap, gapOnAPhone.value_or(gap), 1) << screen.x << "x" << screen.y;
+        gapOnAPhone = gapOnAPhone.value_or(gap);
+        Touch(Phase::UP, PointOf("High"));
+        Quit();
     }
 }
 

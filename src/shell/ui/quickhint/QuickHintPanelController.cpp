@@ -3,6 +3,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
+#include <glm/gtx/component_wise.hpp>
+
 namespace tarnwick::vyk {
 
 namespace {
@@ -49,7 +51,9 @@ void QuickHintPanelController::PlaceBeside(const engine::SceneObject& origin) co
     hintAnchor->SetPosition({(bottomLeft.x + bottomRight.x) / 2, edge, 0});
     hintAnchor->SetRotation(engine::FromEuler({opensBelow ? 0 : 180, isMirrored ? 180 : 0, 0}));
 
-    const float offset = screen.y / referenceCanvasSize.y * (opensBelow ? -distance : distance);
+    // Canvases scale by their narrower side, so on a screen taller than the reference the width sets the scale.
+    const float pixelsPerUnit = glm::compMin(screen / referenceCanvasSize);
+    const float offset = pixelsPerUnit * (opensBelow ? -distance : distance);
     Element()->SetPosition({Element()->Position().x, edge + offset, 0});
 }
 
