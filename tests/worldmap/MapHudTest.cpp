@@ -132,7 +132,7 @@ TEST_F(MapHud, TheInfoWindowIsWholeAndUncoveredForEveryAreaAndScreen) {
     OpenMap(states);
     const auto rectOf = [](std::string_view path) { return *engine::RectTransform::Of(*Find(path))->ScreenRect(); };
 
-    for (const Vec2 screen : {Vec2(540, 960), Vec2(540, 1260), Vec2(768, 1024)}) {
+    for (const Vec2 screen : {Vec2(540, 1170), Vec2(540, 960), Vec2(540, 1260), Vec2(768, 1024)}) {
         device.SetScreenSize(screen);
         const Object areas = Find("Map/Mesh");
         for (int index = 0; index < areas->ChildCount(); ++index) {
