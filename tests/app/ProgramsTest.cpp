@@ -44,7 +44,7 @@ TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
         {"quorvale --window 540x960x300", "540x960x300"},
         {"quorvale --data-dir output", "cannot be kept in output"},
         {"quorvale-tool", "subcommand"},
-        {"quorvale-tool raid Gold 1", "Gold"},
+        {"quorvale-tool raid Gold 1", "\"Gold\" is not a raid generation settings asset. These are: BeachRaids"},
         {"quorvale-tool raid BeachRaids 2 1", "LAST"},
         {"quorvale-tool raid --extra absent.json BeachRaids 1", "absent.json"},
         {"quorvale-tool i18n import de --dir .", "de_locale_data.csv"},

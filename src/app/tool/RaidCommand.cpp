@@ -53,6 +53,20 @@ void PrintRaid(RaidLab& lab, int seed) {
                fmt::join(towers, ", "), '\n');
 }
 
+/// The settings of that name, or an error that lists the names there are.
+IRaidGenerationSettings& FindSettings(const engine::DataCatalog& data, const std::string& name) {
+    if (auto* settings = dynamic_cast<IRaidGenerationSettings*>(data.Find(name))) {
+        return *settings;
+    }
+    std::vector<std::string> names;
+    for (const auto* settings : data.All<IRaidGenerationSettings>()) {
+        names.push_back(dynamic_cast<const core::DataAsset&>(*settings).AssetName);
+    }
+    std::sort(names.begin(), names.end());
+    throw core::ArgumentError(
+        fmt::format("\"{}\" is not a raid generation settings asset. These are: {}", name, fmt::join(names, ", ")));
+}
+
 void PrintRaids(const RaidRequest& request) {
     const int lastSeed = request.lastSeed.value_or(request.firstSeed);
     if (lastSeed < request.firstSeed) {
@@ -66,7 +80,7 @@ void PrintRaids(const RaidRequest& request) {
     platform::HeadlessDevice device(std::filesystem::temp_directory_path());
     const engine::Engine engine(device, GameTypes());
     LoadGameData(drafts);
-    RaidLab lab(engine.Data.Get<IRaidGenerationSettings>(request.settings));
+    RaidLab lab(FindSettings(engine.Data, request.settings));
     for (std::int64_t seed = request.firstSeed; seed <= lastSeed; ++seed) {
         PrintRaid(lab, static_cast<int>(seed));
     }
