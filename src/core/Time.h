@@ -36,6 +36,7 @@ struct TimeSpan {
     constexpr TimeSpan operator*(std::int64_t factor) const { return {Ticks * factor}; }
     constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes a defaulted <=> for a comparison with 0
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
     std::int64_t Ticks = 0;
@@ -63,6 +64,7 @@ struct DateTime {
     constexpr DateTime operator-(TimeSpan span) const { return {Ticks - span.Ticks}; }
     constexpr TimeSpan operator-(DateTime other) const { return {Ticks - other.Ticks}; }
     constexpr DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes a defaulted <=> for a comparison with 0
     constexpr auto operator<=>(const DateTime&) const = default;
 
     std::int64_t Ticks = 0;

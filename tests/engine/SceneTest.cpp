@@ -8,7 +8,6 @@ namespace tarnwick::engine {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 std::vector<std::string> journal;
 

@@ -1,6 +1,7 @@
 #include "framework/FrameworkTest.h"
 #include "framework/log/TextForm.h"
 #include "framework/math/GameMath.h"
+#include "framework/math/RandomFloat.h"
 #include "framework/timedevent/TimedEventService.h"
 
 namespace tarnwick::code {
@@ -67,6 +68,20 @@ TEST_F(Randomness, ImpossibleDrawsThrow) {
     EXPECT_THROW(GameMath::RandomRange(2, 1), core::ArgumentError);
     EXPECT_THROW(GameMath::RandomNext(4, 5, 4), core::ArgumentError);
     EXPECT_EQ(GameMath::RandomNext(4, 6, 4), 5);
+}
+
+TEST_F(Randomness, AnAuthoredRangeDrawsOnlyWhenFirstNeededOrAskedAgain) {
+    GameMath::InitRandom(7);
+    const float first = GameMath::RandomRange(1.0F, 3.0F);
+    const float second = GameMath::RandomRange(1.0F, 3.0F);
+    GameMath::InitRandom(7);
+    RandomFloat range(1, 3);
+    RandomFloat reversed(3, 1);
+    EXPECT_EQ(reversed.Value(), 0);
+    EXPECT_EQ(range.Value(), first) << "the reversed range took no draw";
+    EXPECT_EQ(range.Value(), first);
+    EXPECT_EQ(range.NextValue(), second);
+    EXPECT_EQ(reversed.NextValue(), 0);
 }
 
 core::TimeSpan Seconds(double count) {

@@ -140,7 +140,7 @@ TEST_F(Audio, AFullPlayerRefusesUntilASoundEnds) {
 }
 
 TEST_F(Audio, WithSoundOffOnlyUISoundsRun) {
-    service->SetVolume(std::make_shared<AudioVolumeSettings>(false, true));
+    service->SetVolume(std::make_shared<AudioVolumeSettings>(AudioVolumeSettings{.SoundOn = false}));
     service->PlaySound(&sound, Report());
     service->StopLoopSound(service->PlayLoopSound(&sound, false, Report()));
     service->PlaySound(&sound, Report(), true);
@@ -170,7 +170,7 @@ TEST_F(Audio, MusicRestartsOnlyByForceAndComesBackToItsLevel) {
     service->ResumeMusic();
     EXPECT_EQ(MusicLevel(), 0);
 
-    service->SetVolume(std::make_shared<AudioVolumeSettings>(true, false));
+    service->SetVolume(std::make_shared<AudioVolumeSettings>(AudioVolumeSettings{.MusicOn = false}));
     service->ResumeMusic();
     EXPECT_EQ(MusicLevel(), -80);
 }

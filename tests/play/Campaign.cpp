@@ -338,6 +338,7 @@ void AddCampaignCommand(CLI::App& play) {
     command->add_option("--shots", options->shots, "Draw through OpenGL, and save a picture of every screen there")
         ->option_text("DIR");
     std::vector<std::string> locales;
+    locales.reserve(code::LANGUAGES.size());
     for (const auto& language : code::LANGUAGES) {
         locales.emplace_back(language.locale);
     }

@@ -17,7 +17,7 @@ protected:
         return {std::find(all.begin(), all.end(), first), all.end()};
     }
 
-    const RoomScript EMPTY;
+    const RoomScript EMPTY{};
     const ActorType* slime = &types.Slime;
 };
 

@@ -96,10 +96,7 @@ TEST(LengthPrefix, CountsInSevenBitGroupsAndNeverReadsPastTheEnd) {
     const std::string text(200, 'x');
     EXPECT_EQ(WithLengthPrefix(text), "\xC8\x01" + text);
     EXPECT_EQ(ReadLengthPrefixed("\xC8\x01" + text + "a stale tail"), text);
-    for (const char* bytes : {"", "\x80",
-                              "\x05"
-                              "four",
-                              "\xFF\xFF\xFF\xFF\x7F", "\x80\x80\x80\x80\x80\x01"}) {
+    for (const char* bytes : {"", "\x80", "\005four", "\xFF\xFF\xFF\xFF\x7F", "\x80\x80\x80\x80\x80\x01"}) {
         EXPECT_THROW(ReadLengthPrefixed(bytes), core::FormatError);
     }
 }

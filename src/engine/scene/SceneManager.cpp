@@ -75,7 +75,7 @@ Handle<SceneObject> SceneManager::InstantiateNow(const TemplateAddress& address,
     if (address.IsEmpty()) {
         throw core::DataError("No template is set for the object to be made under " + parent.Path());
     }
-    const Handle<SceneObject> object = &parent.AdoptChild(SceneBuilder::Build(AssetLibrary::PathOf(address)), false);
+    Handle<SceneObject> object = &parent.AdoptChild(SceneBuilder::Build(AssetLibrary::PathOf(address)), false);
     object->RefreshActivity();
     return object;
 }
@@ -94,7 +94,7 @@ void SceneManager::ChangeActiveScene(const std::string& previous, SceneObject& n
 }
 
 Handle<SceneObject> SceneManager::AddScene(std::unique_ptr<SceneObject> root) {
-    const Handle<SceneObject> scene = roots.emplace_back(std::move(root)).get();
+    Handle<SceneObject> scene = roots.emplace_back(std::move(root)).get();
     if (!active) {
         active = scene;
     }

@@ -13,9 +13,14 @@ constexpr int FINENESS = 3;
 constexpr int MARGIN = DistanceField::SPREAD * FINENESS;
 constexpr float HALF_COVERED = 127.5F;
 
+/// Where a pixel lies in a grid of that width that is stored row by row.
+std::size_t IndexOf(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
 float CoverageAt(const GlyphBitmap& bitmap, glm::ivec2 pixel) {
     const bool within = pixel.x >= 0 && pixel.y >= 0 && pixel.x < bitmap.width && pixel.y < bitmap.height;
-    return within ? bitmap.coverage[static_cast<std::size_t>(pixel.y * bitmap.width + pixel.x)] : 0.0F;
+    return within ? bitmap.coverage[IndexOf(pixel.x, pixel.y, bitmap.width)] : 0.0F;
 }
 
 /// The points at which the edge passes between neighbouring pixels, in texels from the first texel's centre.
@@ -45,7 +50,7 @@ std::vector<float> SquaredDistances(const std::vector<Vec2>& edge, glm::ivec2 si
         const glm::ivec2 last = glm::min(glm::ivec2(point) + SPREAD, size - 1);
         for (int y = first.y; y <= last.y; ++y) {
             const float down = static_cast<float>(y) - point.y;
-            float* row = &squares[static_cast<std::size_t>(y * size.x)];
+            float* row = &squares[IndexOf(0, y, size.x)];
             for (int x = first.x; x <= last.x; ++x) {
                 const float across = static_cast<float>(x) - point.x;
                 row[x] = std::min(row[x], across * across + down * down);

@@ -69,7 +69,8 @@ using Status = detail::TweenState::Status;
 } // namespace
 
 Tween::Tween(const core::Owner* host, float duration, std::function<Step()> begin)
-    : state(std::make_shared<detail::TweenState>(host->WatchLife(), std::max(duration, 0.0F), std::move(begin))) {}
+    : state(std::make_shared<detail::TweenState>(detail::TweenState{
+          .host = host->WatchLife(), .length = std::max(duration, 0.0F), .begin = std::move(begin)})) {}
 
 Tween Tween::SetEase(Ease ease) const {
     core::Require(state.get()).ease = ease;

@@ -198,7 +198,7 @@ Tween Value(const core::Owner* host, float from, float to, float duration, std::
 
 Tween Value(const core::Owner* host, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> apply) {
     const Tween::Step step = [=, apply = std::move(apply)](float share) { apply(glm::mix(from, to, share)); };
-    return {host, duration, [step] { return step; }};
+    return {host, duration, [step] { return Tween::Step(step); }};
 }
 
 Tween Count(const core::Owner* host, int from, int to, float duration, std::function<void(int)> apply) {

@@ -18,7 +18,7 @@ Tween area_tweens::StirFog(SceneObject& fog) {
 }
 
 Tween area_tweens::DissolveFog(SceneObject& fog) {
-    const Sequence sequence(&fog);
+    Sequence sequence(&fog);
     for (const auto& part : fog.SelfAndDescendants()) {
         sequence.Insert(0, tween::Scale(*part, Vec3(1, 1.2F, 1), 0.3F)).Insert(0.3F, tween::Scale(*part, 0.0F, 0.2F));
     }
@@ -30,7 +30,7 @@ Tween area_tweens::SinkAndRaiseTiles(SceneObject& ground) {
     constexpr float ALL_RISES_SECONDS = 2;
     constexpr float SETTLE_SECONDS = 0.1F;
 
-    const Sequence sequence(&ground);
+    Sequence sequence(&ground);
     const auto colliders = ground.GetComponentsInChildren<engine::BoxCollider>();
     for (const auto& collider : colliders) {
         SceneObject& tile = collider->Object();

@@ -56,6 +56,7 @@ private:
     static constexpr int OUTSIDE = -1;
 
     struct Position {
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes a defaulted <=> for a comparison with 0
         auto operator<=>(const Position&) const = default;
 
         int row;
