@@ -109,9 +109,22 @@ private:
                 // The game is too broken to say.
             }
             throw MonkeyFailure(fmt::format("The monkey failed at seed {}, step {} of {}, in the scene \"{}\":\n{}\n"
-                                            "Its last actions:\n  {}",
-                                            request.seed, step, request.steps, scene, error.what(),
+                                            "{}Its last actions:\n  {}",
+                                            request.seed, step, request.steps, scene, error.what(), Cover(),
                                             fmt::join(actions, "\n  ")));
+        }
+    }
+
+    /// What stops a touch in the middle of the screen, if anything does: often the reason why the game seems stuck.
+    std::string Cover() const {
+        try {
+            if (!game.IsRunning()) {
+                return "";
+            }
+            const auto hit = engine::UISystem::Current().HitTest(game.device.screen.size / 2.0F);
+            return hit.object ? fmt::format("The middle of the screen is covered by {}.\n", hit.object->Path()) : "";
+        } catch (const std::exception&) {
+            return "";
         }
     }
 
@@ -149,6 +162,8 @@ private:
         if (++stepsInMood > MOOD_STEPS) {
             stepsInMood = 0;
             playOnWeight = PLAY_ON_WEIGHTS.at(Below(PLAY_ON_WEIGHTS.size()));
+            // Mostly the player who wins, so that the monkey sees the ends of raids and what comes after them.
+            player = Chance(0.6F) ? 0 : 1 + Below(2);
         }
         const Steps steps{
             {12, [&] { TapAnywhere(); }}, {30, [&] { TapAButton(); }},  {playOnWeight, [&] { PlayOnUnlessStuck(); }},
@@ -215,16 +230,15 @@ private:
         if (scene == "RaidTutorial" && (GameDriver::Find("TapHand") || GameDriver::Find("DragTrack"))) {
             Note("follow the hand");
             FollowTheHand(game);
-        } else if (scene == "Raid" && IsRaidWaitingForAMove()) {
+        } else if (IsRaidScene(scene) && IsRaidWaitingForAMove() && !CloseAWindow()) {
             static const std::array<RaidPlayer, 3> PLAYERS{FollowThePath, TakeTheSmallestNumber,
                                                            TakeTheSmallestSafeNumber};
-            const std::size_t player = Below(PLAYERS.size());
             Note(fmt::format("make a move of player {}", player));
             RaidHands(game).Move(PLAYERS.at(player));
         } else if (scene == "WorldMapTutorial" && Chance(0.5F)) {
             Note("a step of the map's tutorial");
             PlayMapTutorialStep(game);
-        } else if (scene == "WorldMap" && Chance(0.3F) && GameDriver::CanTap("Hud/StartRaid")) {
+        } else if (scene == "WorldMap" && Chance(0.5F) && GameDriver::CanTap("Hud/StartRaid")) {
             Note("start a raid from the map");
             PressStartRaid(game);
         } else if (!(scene.starts_with("WorldMap") && Chance(0.6F) && TapATile())) {
@@ -240,6 +254,18 @@ private:
             Note("wait for something to do");
             game.RunSeconds(0.5F);
         }
+    }
+
+    /// Closes a window that stands in the way of a raid's moves, and tells whether there was one.
+    bool CloseAWindow() {
+        for (const char* closer : {"Window/Close", "Overlay"}) {
+            if (GameDriver::CanTap(closer)) {
+                Note(fmt::format("close a window with {}", closer));
+                TapNow(closer);
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Taps where a finger reaches such an object now, as a player does who does not wait for it to settle.
@@ -575,6 +601,8 @@ private:
     std::map<std::string, long> stepsByScene;
     long stepsInMood = 0;
     int playOnWeight = 40;
+    /// Which way of playing raids the mood takes.
+    std::size_t player = 0;
 };
 
 } // namespace
