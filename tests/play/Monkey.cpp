@@ -583,6 +583,11 @@ private:
             game.RunSeconds(1);
             return false;
         }
+        if (engine::UISystem::Current().HitTest(game.device.screen.size / 2.0F).object) {
+            Note("wait for the screen to clear");
+            game.RunSeconds(1);
+            return false;
+        }
         if (!GameDriver::CanTap("Hud/StartRaid")) {
             Note("select the beach");
             SelectArea(game, "Beach");
