@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "raid/scene/RaidInterfaces.h"
 #include "rules/context/GameContext.h"
@@ -76,7 +77,21 @@ public:
     const std::map<std::string, long>& StepsByScene() const { return stepsByScene; }
 
     void Run() {
-        Attempt(0, "start", [&] { game.Start(); });
+        Attempt(0, "start", [&] {
+            // A third of the seeds start far on, with the tutorials passed and plenty to spend, to reach the rest of
+            // the map and the shop sooner.
+            if (request.seed % 3 == 0) {
+                Note("start rich, past the tutorials");
+                game.PassTutorials();
+                for (const char* marker : {"OpeningStoryShown", "ShopUnlocked"}) {
+                    game.Give(marker);
+                }
+                for (const char* item : {"Gold", "ExplorationPoints", "ConquerPoints", "WisdomPoints"}) {
+                    game.Give(item, 5000);
+                }
+            }
+            game.Start();
+        });
         for (long step = 1; step <= request.steps; ++step) {
             Attempt(step, "", [&] { Step(); });
             ++stepsByScene[Scene()];
@@ -173,6 +188,9 @@ private:
             {3, [&] { JumpTheClock(); }}, {2, [&] { Restart(); }},      {1, [&] { KillAndStart(); }},
             {5, [&] { UpsetTheSdks(); }},
         };
+        if (Chance(0.1F)) {
+            AnswerThePurchase();
+        }
         int total = 0;
         for (const auto& [weight, action] : steps) {
             total += weight;
@@ -227,7 +245,9 @@ private:
     /// Does what leads on in the scene: a move in a raid, the hand's gesture in the tutorial, an area on the map.
     void PlayOn() {
         const std::string scene = Scene();
-        if (scene == "RaidTutorial" && (GameDriver::Find("TapHand") || GameDriver::Find("DragTrack"))) {
+        if (const auto list = GameDriver::Find("Shop/Window/Shelves/List"); list && Chance(0.5F)) {
+            ScrollThrough(*list);
+        } else if (scene == "RaidTutorial" && (GameDriver::Find("TapHand") || GameDriver::Find("DragTrack"))) {
             Note("follow the hand");
             FollowTheHand(game);
         } else if (IsRaidScene(scene) && IsRaidWaitingForAMove() && !CloseAWindow()) {
@@ -253,6 +273,26 @@ private:
             }
             Note("wait for something to do");
             game.RunSeconds(0.5F);
+        }
+    }
+
+    /// Drags a list up or down, so that its lower rows come into reach.
+    void ScrollThrough(const engine::SceneObject& list) {
+        const auto span = engine::RectTransform::Of(list)->ScreenRect();
+        if (!span) {
+            return;
+        }
+        const float x = Between(span->min.x, span->max.x);
+        const float low = glm::mix(span->min.y, span->max.y, 0.2F);
+        const float high = glm::mix(span->min.y, span->max.y, 0.8F);
+        const bool down = Chance(0.7F);
+        Note(down ? "scroll down the shop" : "scroll up the shop");
+        for (int drags = 1 + static_cast<int>(Below(3)); drags > 0; --drags) {
+            game.Drag({x, down ? low : high}, {x, down ? high : low});
+        }
+        if (const auto buy = GameDriver::Find("ShopStoreRow/Offer/Buy"); buy && Chance(0.5F)) {
+            Note("tap a store product's button");
+            TapNow("ShopStoreRow/Offer/Buy");
         }
     }
 
@@ -449,10 +489,6 @@ private:
                                                          Outcome::STALL};
         static constexpr std::array<engine::Reachability, 3> REACHABILITIES{
             engine::Reachability::NONE, engine::Reachability::MOBILE_DATA, engine::Reachability::LOCAL_NETWORK};
-        static constexpr std::array<engine::PurchaseFailure, 5> FAILURES{
-            engine::PurchaseFailure::STORE_UNAVAILABLE, engine::PurchaseFailure::PRODUCT_UNAVAILABLE,
-            engine::PurchaseFailure::PURCHASE_PENDING, engine::PurchaseFailure::USER_CANCELLED,
-            engine::PurchaseFailure::PAYMENT_DECLINED};
         FakeAdMediationSdk& ads = *game.ads;
         switch (Below(6)) {
         case 0:
@@ -482,18 +518,27 @@ private:
             }
             break;
         default:
-            if (!game.store->pendingProduct.empty()) {
-                if (Chance(0.5F)) {
-                    Note("the store sells " + game.store->pendingProduct);
-                    game.store->Finish();
-                } else {
-                    const auto failure = FAILURES.at(Below(FAILURES.size()));
-                    Note(
-                        fmt::format("the store refuses {}: {}", game.store->pendingProduct, static_cast<int>(failure)));
-                    game.store->Finish(failure);
-                }
-            }
+            AnswerThePurchase();
             break;
+        }
+    }
+
+    /// The store answers the purchase that it owes, if any: it sells, or refuses for one of its reasons.
+    void AnswerThePurchase() {
+        static constexpr std::array<engine::PurchaseFailure, 5> FAILURES{
+            engine::PurchaseFailure::STORE_UNAVAILABLE, engine::PurchaseFailure::PRODUCT_UNAVAILABLE,
+            engine::PurchaseFailure::PURCHASE_PENDING, engine::PurchaseFailure::USER_CANCELLED,
+            engine::PurchaseFailure::PAYMENT_DECLINED};
+        if (game.store->pendingProduct.empty()) {
+            return;
+        }
+        if (Chance(0.5F)) {
+            Note("the store sells " + game.store->pendingProduct);
+            game.store->Finish();
+        } else {
+            const auto failure = FAILURES.at(Below(FAILURES.size()));
+            Note(fmt::format("the store refuses {}: {}", game.store->pendingProduct, static_cast<int>(failure)));
+            game.store->Finish(failure);
         }
     }
 
