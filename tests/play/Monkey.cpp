@@ -97,17 +97,23 @@ public:
             ++stepsByScene[Scene()];
         }
         Attempt(request.steps + 1, "reaching a raid", [&] { ReachARaid(); });
-        Attempt(request.steps + 2, "quitting", [&] {
-            game.Quit();
-            game.Start();
-        });
+        // The game saves what it has, and ends without a logged error.
+        Attempt(
+            request.steps + 2, "quit, start and quit",
+            [&] {
+                game.Quit();
+                game.Start();
+                CheckAmounts();
+                game.Quit();
+            },
+            false);
     }
 
 private:
     using Steps = std::vector<std::pair<int, std::function<void()>>>;
 
     /// Runs one step and the checks after it; turns whatever goes wrong into a failure that names the seed and step.
-    void Attempt(long step, std::string_view what, const std::function<void()>& body) {
+    void Attempt(long step, std::string_view what, const std::function<void()>& body, bool thenCheck = true) {
         std::snprintf(crashNote.data(), crashNote.size(), "\nThe monkey crashed: seed %u, step %ld\n", request.seed,
                       step);
         try {
@@ -115,7 +121,9 @@ private:
                 Note(std::string(what));
             }
             body();
-            CheckAmounts();
+            if (thenCheck) {
+                CheckAmounts();
+            }
         } catch (const std::exception& error) {
             std::string scene = "none";
             try {
@@ -180,14 +188,27 @@ private:
             // Mostly the player who wins, so that the monkey sees the ends of raids and what comes after them.
             player = Chance(0.6F) ? 0 : 1 + Below(2);
         }
+        // Weights, out of their sum; one a line.
+        // clang-format off
         const Steps steps{
-            {12, [&] { TapAnywhere(); }}, {30, [&] { TapAButton(); }},  {playOnWeight, [&] { PlayOnUnlessStuck(); }},
-            {4, [&] { DoubleTap(); }},    {6, [&] { Swipe(); }},        {6, [&] { Drag(); }},
-            {3, [&] { Hold(); }},         {4, [&] { SecondFinger(); }}, {1, [&] { CancelTouch(); }},
-            {1, [&] { PressBack(); }},    {8, [&] { Wait(); }},         {3, [&] { PauseAndResume(); }},
-            {3, [&] { JumpTheClock(); }}, {2, [&] { Restart(); }},      {1, [&] { KillAndStart(); }},
+            {12, [&] { TapAnywhere(); }},
+            {30, [&] { TapAButton(); }},
+            {playOnWeight, [&] { PlayOnUnlessStuck(); }},
+            {4, [&] { DoubleTap(); }},
+            {6, [&] { Swipe(); }},
+            {6, [&] { Drag(); }},
+            {3, [&] { Hold(); }},
+            {4, [&] { SecondFinger(); }},
+            {1, [&] { CancelTouch(); }},
+            {1, [&] { PressBack(); }},
+            {8, [&] { Wait(); }},
+            {3, [&] { PauseAndResume(); }},
+            {3, [&] { JumpTheClock(); }},
+            {2, [&] { Restart(); }},
+            {1, [&] { KillAndStart(); }},
             {5, [&] { UpsetTheSdks(); }},
         };
+        // clang-format on
         if (Chance(0.1F)) {
             AnswerThePurchase();
         }
@@ -230,11 +251,12 @@ private:
     }
 
     /// The ways of playing on wait for what they need, and give up after a while, when a window that the monkey opened
-    /// is in the way; that is no fault of the game. A logged error or any other failure is.
+    /// is in the way. They also read the rules before they wait, and may find them changed after: the raid goes on to
+    /// its next tower while the monkey waits. Neither is a fault of the game, whose own failures are logged errors.
     void PlayOnUnlessStuck() {
         try {
             PlayOn();
-        } catch (const PlayFailure& failure) {
+        } catch (const std::exception& failure) {
             if (std::string_view(failure.what()).starts_with(LOGGED_ERROR)) {
                 throw;
             }
