@@ -650,7 +650,9 @@ private:
             game.RunSeconds(1);
             return false;
         }
-        if (engine::UISystem::Current().HitTest(game.device.screen.size / 2.0F).object) {
+        // The curtain of an ad, or a loading screen, lifts by itself.
+        const auto cover = engine::UISystem::Current().HitTest(game.device.screen.size / 2.0F).object;
+        if (cover && cover->Path().starts_with(vyk::ApplicationController::APPLICATION_SCENE)) {
             Note("wait for the screen to clear");
             game.RunSeconds(1);
             return false;
