@@ -272,11 +272,13 @@ private:
         } else if (scene == "RaidTutorial" && (GameDriver::Find("TapHand") || GameDriver::Find("DragTrack"))) {
             Note("follow the hand");
             FollowTheHand(game);
-        } else if (IsRaidScene(scene) && IsRaidWaitingForAMove() && !CloseAWindow()) {
+        } else if (IsRaidScene(scene) && IsRaidWaitingForAMove()) {
             static const std::array<RaidPlayer, 3> PLAYERS{FollowThePath, TakeTheSmallestNumber,
                                                            TakeTheSmallestSafeNumber};
-            Note(fmt::format("make a move of player {}", player));
-            RaidHands(game).Move(PLAYERS.at(player));
+            if (!CloseAWindow()) {
+                Note(fmt::format("make a move of player {}", player));
+                RaidHands(game).Move(PLAYERS.at(player));
+            }
         } else if (scene == "WorldMapTutorial" && Chance(0.5F)) {
             Note("a step of the map's tutorial");
             PlayMapTutorialStep(game);
