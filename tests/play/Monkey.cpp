@@ -123,6 +123,7 @@ private:
             body();
             if (thenCheck) {
                 CheckAmounts();
+                GameDriver::CheckTexts();
             }
         } catch (const std::exception& error) {
             std::string scene = "none";
