@@ -1,13 +1,6 @@
 #include "app/RunProgram.h"
 #include "play/Commands.h"
 
-namespace tarnwick::test {
-
-// Weak, so that the program also builds without Monkey.cpp.
-[[gnu::weak]] void AddMonkeyCommand(CLI::App& play);
-
-} // namespace tarnwick::test
-
 int main(int argc, char** argv) {
     using namespace tarnwick;
     return vyk::RunProgram(argc, argv, [](CLI::App& play) {
@@ -15,8 +8,6 @@ int main(int argc, char** argv) {
             ->description("Plays the real game by touches, on a fake device and a virtual clock.")
             ->require_subcommand(1);
         test::AddCampaignCommand(play);
-        if (test::AddMonkeyCommand != nullptr) {
-            test::AddMonkeyCommand(play);
-        }
+        test::AddMonkeyCommand(play);
     });
 }

@@ -161,6 +161,9 @@ TEST_F(SharedScreens, HiddenTapsOpenTheConsoleWhichRunsHelpAndTakesScreenshots) 
     for (int tap = 0; tap < Hidden::CLICKS_TO_OPEN_DEBUG_PANEL; ++tap) {
         Tap("Version");
     }
+    // The count is there to be read by whoever taps.
+    EXPECT_EQ(TextOf("Version/Taps"), std::to_string(Hidden::CLICKS_TO_OPEN_DEBUG_PANEL));
+    CheckTexts();
     RunSeconds(Hidden::DEBUG_PANEL_OPEN_WAITING_PERIOD);
 
     Tap("DebugConsole/Input");
