@@ -62,6 +62,10 @@ std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
 
 std::optional<std::string> GameContextSaveLoadService::ReadJson() const {
     try {
+        // The file was there a moment ago, in Load.
+        if (!saveAndLoadAsText && !std::filesystem::exists(path)) {
+            throw core::InvalidOperationError("Save file not found on path " + path);
+        }
         const std::string bytes = code::ReadTextFile(path);
         const std::string_view text = saveAndLoadAsText ? code::WithoutByteOrderMark(bytes) : ReadLengthPrefixed(bytes);
         return saveDataEncrypted ? Locator->Get<code::EncryptionService>()->Decrypt(text) : std::string(text);
