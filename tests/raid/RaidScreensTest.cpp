@@ -208,7 +208,7 @@ TEST_F(RaidScreensTest, ARestartDropsTheLootAndStartsTheSameRaidOnce) {
     EXPECT_EQ(SavedAmount("Gold"), gold);
 }
 
-TEST_F(RaidScreensTest, WithoutEnergyTheRestartButtonOpensTheShop) {
+TEST_F(RaidScreensTest, WithoutEnergyTheRestartButtonOpensTheShopAndTheMenuFolds) {
     Give("ShopUnlocked");
     Open("BeachArea", 0);
     Service<vyk::PlayerProfileService>().WithdrawResources({{&Asset<vyk::GameItemSO>("Energy"), Amount("Energy")}});
@@ -218,6 +218,13 @@ TEST_F(RaidScreensTest, WithoutEnergyTheRestartButtonOpensTheShop) {
 
     WaitUntil([] { return CanTap("Shop/Close"); }, "the shop");
     EXPECT_THAT(Events("level_restart"), IsEmpty());
+    WaitUntil([] { return !Find("Dropdown/Menu"); }, "the menu to fold", 2);
+
+    Tap("Shop/Close");
+    Tap("MenuButton");
+    Tap("OpenSettings");
+    WaitUntil([] { return CanTap("Settings/Close"); }, "the settings");
+    WaitUntil([] { return !Find("Dropdown/Menu"); }, "the menu to fold", 2);
 }
 
 TEST_F(RaidScreensTest, TheProgressPanelAndTheInfoScreenFollowTheHeroToTheNextTower) {

@@ -14,7 +14,17 @@ void DropdownMenuController::Fields(core::FieldTable& fields) {
 void DropdownMenuController::OnPlayerInputContextReady(ISceneController& controller) {
     BaseUIElementController::OnPlayerInputContextReady(controller);
     dropdownButton->Clicked.Subscribe(this, &DropdownMenuController::ToggleMenu);
+    // Whatever an entry opens comes on top of the game, so the menu folds away rather than wait behind it.
+    for (const auto& entry : menu->GetComponentsInChildren<engine::Button>(true)) {
+        entry->Clicked.Subscribe(this, &DropdownMenuController::FoldMenu);
+    }
     menu->SetActive(false);
+}
+
+void DropdownMenuController::FoldMenu() {
+    if (menu->IsActiveInHierarchy()) {
+        SwitchObjectAnimated(menu, false);
+    }
 }
 
 void DropdownMenuController::ToggleMenu() {

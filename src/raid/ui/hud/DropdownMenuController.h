@@ -12,6 +12,7 @@ public:
 
 private:
     void ToggleMenu();
+    void FoldMenu();
 
     core::Handle<engine::Button> dropdownButton;
     core::Handle<engine::SceneObject> menu;
