@@ -1,5 +1,6 @@
 #include "ScreensTest.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/BaseAdService.h"
 #include "framework/debug/HiddenDebugButtonController.h"
@@ -282,6 +283,53 @@ TEST_F(SharedScreens, AConditionalButtonSoundsAsItAnswers) {
     EXPECT_THAT(device.audio.played.back(), HasSubstr("button_refused"));
     EXPECT_EQ(coins, 0);
     EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(SharedScreens, AConditionalButtonRebuildsItsCostRowsAndAnswersTheConditionOfTheTap) {
+    StartStage(R"([{"name": "Pay", "template": "ui/ConditionalButton"}])");
+    const auto button = FindComponent<ConditionalActionButtonController>();
+    const auto buttonImage = Find("Pay")->GetComponent<engine::Image>();
+    const auto costs = Find("Pay/Costs");
+    bool affordable = true;
+    std::vector<std::string> ran;
+    button->Init([&] { ran.emplace_back("paid"); }, [&] { ran.emplace_back("refused"); }, [&] { return affordable; });
+    const auto amounts = [&] {
+        std::vector<std::string> texts;
+        for (int index = 0; index < costs->ChildCount(); ++index) {
+            texts.push_back(costs->Child(index).Find("Amount")->GetComponent<engine::Text>()->GetText());
+        }
+        return texts;
+    };
+    const auto tintOfRow = [&](int index) {
+        return costs->Child(index).Find("Amount")->GetComponent<engine::Text>()->Tint;
+    };
+
+    // A cost row shows its amount as it stands, even when it is marked for translation.
+    button->CheckConditionWithItems({{.Description = "7"}, {.Description = "no.such.key"}, {.Description = "3"}});
+    EXPECT_THAT(amounts(), ElementsAre("7", "no.such.key", "3"));
+    const engine::Color affordableTint = tintOfRow(0);
+    const engine::Sprite* enabledSprite = buttonImage->GetSprite();
+
+    affordable = false;
+    button->CheckConditionWithItems({{.Description = "12", .SkipDescriptionI18n = true}});
+    EXPECT_THAT(amounts(), ElementsAre("12"));
+    EXPECT_NE(tintOfRow(0), affordableTint);
+    EXPECT_NE(buttonImage->GetSprite(), enabledSprite);
+
+    // A tap asks the condition afresh and restyles nothing.
+    affordable = true;
+    TapAndWait("Pay");
+    EXPECT_THAT(ran, ElementsAre("paid"));
+    EXPECT_NE(buttonImage->GetSprite(), enabledSprite);
+    affordable = false;
+    TapAndWait("Pay");
+    EXPECT_THAT(ran, ElementsAre("paid", "refused"));
+
+    button->CheckConditionWithItems({});
+    EXPECT_EQ(costs->ChildCount(), 0);
+    affordable = true;
+    button->CheckCondition();
+    EXPECT_EQ(buttonImage->GetSprite(), enabledSprite);
 }
 
 TEST_F(SharedScreens, EachPassShowsItsOwnElementsAndALookupPrefersADirectOne) {
