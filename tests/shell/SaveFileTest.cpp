@@ -92,6 +92,23 @@ TEST_F(SaveFile, EachFormatReadsBackAndRefusesTheOthers) {
     }
 }
 
+TEST_F(SaveFile, OnlyASaveThatCouldBeReadIsLoggedAsLoaded) {
+    device.info.isDebugBuild = true;
+    Launch();
+    auto store = Store(false, false);
+    store.Save(State("fi"));
+    const std::string sound = code::ReadTextFile(Path());
+    for (const auto& [bytes, readable] : {std::pair<std::string, bool>{sound, true}, {"\x80", false}}) {
+        Write(Path(), bytes);
+        device.TakeConsole(engine::Severity::INFO);
+        store.Load();
+        const std::string lines = testing::PrintToString(device.TakeConsole(engine::Severity::INFO));
+        const std::string warnings = testing::PrintToString(device.TakeConsole(engine::Severity::WARNING));
+        EXPECT_EQ(lines.find("GameContext data loaded from path") != std::string::npos, readable) << bytes;
+        EXPECT_EQ(warnings.find("GameContext data failed to load: ") != std::string::npos, !readable) << bytes;
+    }
+}
+
 TEST(LengthPrefix, CountsInSevenBitGroupsAndNeverReadsPastTheEnd) {
     const std::string text(200, 'x');
     EXPECT_EQ(WithLengthPrefix(text), "\xC8\x01" + text);

@@ -48,9 +48,8 @@ std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
         if (!std::filesystem::exists(path)) {
             return std::nullopt;
         }
-        const auto json = ReadJson();
-        Log::log(VYKLogPrefix::SAVE_LOAD, "GameContext data loaded from path {}: {}", path, json.value_or(""));
-        if (json) {
+        if (const auto json = ReadJson()) {
+            Log::log(VYKLogPrefix::SAVE_LOAD, "GameContext data loaded from path {}: {}", path, *json);
             return Locator->Get<code::JsonService>()->FromJson<GameContextPersistentData>(*json, path);
         }
     } catch (const std::exception& error) {
