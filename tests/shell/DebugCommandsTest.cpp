@@ -63,18 +63,24 @@ TEST_F(DebugCommands, AdsOpensTheWindowsOfTheSdk) {
 }
 
 TEST_F(DebugCommands, PlayerStartsAfreshFromTheAuthoredProfileAndQuits) {
-    for (const std::string action : {"reset", "debug"}) {
-        const auto& settings = action == "reset" ? App().AppSettings() : App().DebugAppSettings();
-        const int authoredGold = settings.playerProfile->GameItems.ValueOr(&Asset<GameItemSO>("Gold"), 0);
-        Give("Gold", 777);
-        Service<PlayerProfileService>().StartEnergyForAdsTimer(core::TimeSpan::FromSeconds(600));
-
-        Command("player " + action);
-        RunFrames();
-        ASSERT_FALSE(IsRunning());
+    for (const bool debugBuild : {false, true}) {
+        Kill();
+        device.info.isDebugBuild = debugBuild;
         StartWithoutScene();
-        EXPECT_EQ(Amount("Gold"), authoredGold);
-        EXPECT_FALSE(Service<PlayerProfileService>().Player()->Entity->EnergyForAdsTimer);
+        for (const std::string action : {"reset", "debug"}) {
+            SCOPED_TRACE(action + (debugBuild ? " in a debug build" : " in a release build"));
+            const auto& settings = action == "reset" ? App().ReleaseAppSettings() : App().DebugAppSettings();
+            const int authoredGold = settings.playerProfile->GameItems.ValueOr(&Asset<GameItemSO>("Gold"), 0);
+            Give("Gold", 777);
+            Service<PlayerProfileService>().StartEnergyForAdsTimer(core::TimeSpan::FromSeconds(600));
+
+            Command("player " + action);
+            RunFrames();
+            ASSERT_FALSE(IsRunning());
+            StartWithoutScene();
+            EXPECT_EQ(Amount("Gold"), authoredGold);
+            EXPECT_FALSE(Service<PlayerProfileService>().Player()->Entity->EnergyForAdsTimer);
+        }
     }
 }
 

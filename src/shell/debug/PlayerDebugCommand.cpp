@@ -23,8 +23,9 @@ void StartAfreshAndQuit(const ApplicationSettingsSO& settings, SimpleLocator& se
     ApplicationController::Quit();
 }
 
+/// The release profile in every build; "debug" is the one for the debug profile.
 void Reset(const std::string& /*parameters*/, SimpleLocator& services, SimpleLocator& /*entityFactories*/) {
-    StartAfreshAndQuit(App().AppSettings(), services);
+    StartAfreshAndQuit(App().ReleaseAppSettings(), services);
 }
 
 void UseDebugProfile(const std::string& /*parameters*/, SimpleLocator& services, SimpleLocator& /*entityFactories*/) {
