@@ -66,6 +66,7 @@ void GameRules::AddEntityFactories(const GameRulesSettings& settings) {
     Add<WorldMapFactory>(locator, locator);
     Add<WorldMapHeroFactory>(locator, locator);
     Add<code::TimedEventFactory>(locator, locator);
+    Add<ShopProductFactory>(locator, locator).Store(settings.ShopProducts);
 }
 
 void GameRules::AddModelFactories() {
@@ -105,9 +106,7 @@ void GameRules::AddServices(code::SimpleLocator& appLocator, const GameRulesSett
                                      settings.DefaultEnergyRestorePeriod, settings.EnergyForAdsRestorePeriod);
     energy.MaxPlayerEnergyAmount = settings.MaxPlayerEnergy;
 
-    auto& products = Make<ShopProductFactory>(EntityFactoryLocator);
-    products.Store(settings.ShopProducts);
-    Add<ShopService>(appLocator, appLocator, products);
+    Add<ShopService>(appLocator, appLocator, *EntityFactoryLocator.Get<ShopProductFactory>());
 
     appLocator.Add<GameItemService>(&core::Require(settings.GameItemService));
 }

@@ -129,6 +129,7 @@ TEST_F(EconomyTest, TheShopListsInOrderAndSellsWhatThePlayerCanPayFor) {
     Launch();
     auto& shop = Get<ShopService>();
     EXPECT_THAT(shop.GetAllProducts(), ElementsAre(&products[2], &products[1], &products[0]));
+    EXPECT_EQ(rules->EntityFactoryLocator.Get<ShopProductFactory>()->Get(products[1].Id), &products[1]);
     EXPECT_EQ(shop.GetProductPrice(products[2]), "100");
     EXPECT_THROW(shop.GetProductPrice(products[0]), core::NotImplementedError);
 
