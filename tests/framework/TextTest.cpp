@@ -135,6 +135,7 @@ TEST_F(TranslatorTool, BadInputIsReportedAndChangesNothing) {
                     testing::ThrowsMessage<core::DataError>(HasSubstr(problem)));
     }
     EXPECT_EQ(ReadTextFile(json), "untouched");
+    EXPECT_THAT(console.str(), HasSubstr("0 keys loaded from the CSV file at: " + csv.string()));
     EXPECT_THROW(tool.GenerateJSONFromCSV("de"), core::DataError);
     EXPECT_THROW(tool.GenerateCSV("../fi"), core::ArgumentError);
 }
@@ -143,9 +144,13 @@ TEST_F(TranslatorTool, PlainTextDropsTagsAndCountsWords) {
     WriteTextFile(json, core::ToJsonText(I18nData{{{"a", "<b>Hyvä</b>  yö!"}, {"b", "yö, 1 < 2"}}}, false));
     tool.GeneratePlainText("fi", true, false);
     EXPECT_EQ(ReadTextFile(folder.Path() / "fi_text_data.txt"), "Hyvä  yö\nyö 1  2\n");
-    EXPECT_THAT(console.str(), HasSubstr("Unique words: 4\nTotal words: 5\n"));
+    // The tool says what it leaves out once for each text.
+    const std::string punctuation = "Excluding all punctuation from plain text!\n";
+    EXPECT_THAT(console.str(), HasSubstr(punctuation + punctuation + "Unique words: 4\nTotal words: 5\n"));
     tool.GeneratePlainText("fi", true, true);
     EXPECT_EQ(ReadTextFile(folder.Path() / "fi_text_data.txt"), "ä  ö\nö   \n");
+    const std::string ascii = "Excluding all ASCII from plain text!\n";
+    EXPECT_THAT(console.str(), HasSubstr(ascii + ascii + "Unique words: "));
 }
 
 } // namespace

@@ -63,10 +63,10 @@ void I18nHelper::GenerateCSV(const std::string& locale) const {
 void I18nHelper::GenerateJSONFromCSV(const std::string& locale) const {
     const auto csvPath = FileOf(locale, CSV_ENDING);
     const CsvHelper::Table texts = CsvHelper::Load(csvPath);
+    report << texts.Count() << " keys loaded from the CSV file at: " << csvPath.string() << '\n';
     if (texts.IsEmpty()) {
         throw core::DataError("CSV file is empty at: " + csvPath.string());
     }
-    report << texts.Count() << " keys loaded from the CSV file at: " << csvPath.string() << '\n';
 
     const auto jsonPath = FileOf(locale, JSON_ENDING);
     WriteTextFile(jsonPath, LocaleJson(texts));
@@ -75,17 +75,15 @@ void I18nHelper::GenerateJSONFromCSV(const std::string& locale) const {
 
 void I18nHelper::GeneratePlainText(const std::string& locale, bool excludePunctuation, bool excludeAllASCII) const {
     const I18nData data = ReadLocale(locale);
-    if (excludeAllASCII || excludePunctuation) {
-        report << "Excluding all " << (excludeAllASCII ? "ASCII" : "punctuation") << " from plain text!\n";
-    }
-
     std::string output;
     std::vector<std::string> words;
     for (const I18nDataItem& item : data.items) {
         std::string text = WithoutTags(item.v);
         if (excludeAllASCII) {
+            report << "Excluding all ASCII from plain text!\n";
             std::erase_if(text, [](char letter) { return letter >= '!' && letter <= '~'; });
         } else if (excludePunctuation) {
+            report << "Excluding all punctuation from plain text!\n";
             text = WithoutPunctuation(std::move(text));
         }
         output += text + '\n';
