@@ -165,6 +165,9 @@ TEST_F(EconomyTest, ScaledGoldRoundsHalfToEvenAndAModifierTruncates) {
     ItemCollection withoutGold;
     items.ModifyGoldInCollection(withoutGold, 3);
     EXPECT_TRUE(withoutGold.IsEmpty());
+    ItemCollection loot{{&gold, 5}};
+    EXPECT_THROW(items.ModifyGoldInCollection(loot, -1), core::InvalidOperationError) << "no debt of gold";
+    EXPECT_EQ(loot.At(&gold), 5);
 
     const MultiplyGameItemModifierOperation multiply;
     GameItemModifier bonus;

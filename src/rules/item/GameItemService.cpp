@@ -64,10 +64,14 @@ std::vector<UIItemData> GameItemService::GetUIItemDataFromGameItems(const ItemCo
 int GameItemService::ModifyGoldInCollection(ItemCollection& collection, float modifier) const {
     const int oldAmount = GetGameItemAmountInCollection(Gold, collection);
     const int newAmount = ToItemAmount(std::nearbyint(static_cast<float>(oldAmount) * modifier));
-    if (newAmount != oldAmount) {
-        collection.Set(Gold, newAmount);
+    const int change = ToItemAmount(static_cast<double>(newAmount) - oldAmount);
+    // Through the checked steps, so that a factor can never leave a debt of gold behind.
+    if (change > 0) {
+        AddGameItemToCollection(Gold, change, collection);
+    } else if (change < 0) {
+        SubtractGameItemFromCollection(Gold, ToItemAmount(-static_cast<double>(change)), collection);
     }
-    return ToItemAmount(static_cast<double>(newAmount) - oldAmount);
+    return change;
 }
 
 } // namespace tarnwick::vyk

@@ -29,7 +29,8 @@ public:
                                                               bool skipNameI18n = true,
                                                               bool skipDescriptionI18n = true);
 
-    /// Multiplies the gold, rounding half to even, and returns by how much it changed.
+    /// Multiplies the gold, rounding half to even, and returns by how much it changed. Throws, and changes nothing,
+    /// where the gold would fall below zero.
     int ModifyGoldInCollection(ItemCollection& collection, float modifier) const;
 
     const GameItem* PlayerEnergy = nullptr;
