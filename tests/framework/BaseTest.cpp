@@ -133,6 +133,20 @@ TEST_F(Timers, ALoadedTimerCatchesUpWithoutTicks) {
     EXPECT_EQ(heard, "period period finish");
 }
 
+TEST_F(Timers, APeriodThatATickEndsExactlyIsPaidByTheNextCatchUp) {
+    Schedule(6, 3);
+    Tick(3);
+    EXPECT_EQ(TakeHeard(), "tick tick tick") << "the tick that reaches the end of a period leaves it to the next";
+    service.SetCurrentTime(START + Seconds(3));
+    EXPECT_EQ(TakeHeard(), "period");
+    service.SetCurrentTime(START + Seconds(3));
+    EXPECT_EQ(TakeHeard(), "") << "nor is a period paid twice";
+    Tick(3);
+    EXPECT_EQ(TakeHeard(), "tick tick tick");
+    service.SetCurrentTime(START + Seconds(7));
+    EXPECT_EQ(heard, "period finish");
+}
+
 TEST_F(Timers, AddedTimeReachesACountdownOnlyByCatchingUp) {
     const auto ticked = Schedule(2, 0);
     service.AddTimeToEvent(ticked, Seconds(10));

@@ -164,9 +164,13 @@ void TimedEventService::CheckMissedNonPeriodicEvent(const Model& model, core::Ti
 
 void TimedEventService::CheckMissedPeriodicEvent(const Model& model, core::TimeSpan realElapsed) {
     const auto timer = model->Entity;
+    // A tick that lands exactly on the end of a period leaves the timer its second of padding and the period unpaid,
+    // for the next tick to pay. Counting that period as paid would lose it.
+    const std::int64_t unpaid = timer->TimeLeft <= ONE_SECOND ? 1 : 0;
     const core::TimeSpan oldElapsed = std::exchange(timer->TimeElapsed, realElapsed);
     CalculateTimeLeftForEvent(*timer);
-    const std::int64_t missed = realElapsed.Ticks / timer->Period.Ticks - oldElapsed.Ticks / timer->Period.Ticks;
+    const std::int64_t paid = oldElapsed.Ticks / timer->Period.Ticks - unpaid;
+    const std::int64_t missed = realElapsed.Ticks / timer->Period.Ticks - paid;
     Log::log(PREFIX, "Periodical timedEvent {} has {} finished period(s)!", timer->Id, missed);
     for (std::int64_t period = 0; period < missed && model; ++period) {
         Log::log(PREFIX, "Calling missed onPeriodAction for timedEvent {}", TextOf(*timer));
