@@ -78,6 +78,31 @@ TEST_F(EconomyTest, SpentEnergyComesBackAPointAPeriodAlsoAcrossALongAbsence) {
     EXPECT_FALSE(Profile().EnergyRestoreTimer);
 }
 
+TEST_F(EconomyTest, AFirstPointComesBackOnTheFirstTickPastAWholePeriod) {
+    const core::TimeSpan period = settings.DefaultEnergyRestorePeriod.ToTimeSpan();
+    camp.settings.RaidCost = {{&energy, 1}};
+    // A tick that ends exactly on the period, as the 600th tick of a second does, still leaves it a second to show.
+    for (const double seconds : {1.0, 1.02, 1.5, 7.0, 600.0}) {
+        const auto step = core::TimeSpan::FromSeconds(seconds);
+        Launch();
+        Energy().StartRaid(&camp.type);
+        core::TimeSpan waited;
+        while (Amount(energy) == 4 && waited <= period) {
+            Get<code::TimedEventService>().Tick(step);
+            waited += step;
+        }
+        EXPECT_EQ(Amount(energy), 5) << "in steps of " << seconds << " s";
+        EXPECT_GT(waited, period) << "in steps of " << seconds << " s";
+    }
+
+    Launch();
+    Energy().StartRaid(&camp.type);
+    Get<code::TimedEventService>().SetCurrentTime(START + period - core::TimeSpan{1});
+    EXPECT_EQ(Amount(energy), 4);
+    Get<code::TimedEventService>().SetCurrentTime(START + period);
+    EXPECT_EQ(Amount(energy), 5) << "a catch-up pays the period that it reaches";
+}
+
 TEST_F(EconomyTest, RegenerationRunsExactlyUpToTheMaximum) {
     for (const auto& [start, end] : {std::pair(2, 5), std::pair(6, 5), std::pair(9, 7)}) {
         profile.GameItems.Set(&energy, start);
