@@ -2,9 +2,11 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/formatter/DateTimeFormatter.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/RaidGenerationContext.h"
 #include "rules/player/EnergyManagementService.h"
+#include "rules/player/PlayerProfileService.h"
 #include "shell/config/PlayerAssets.h"
 #include "shell/config/WorldMapAssets.h"
 
@@ -78,6 +80,27 @@ TEST_F(MapHud, AFarmAndEnergyRipenWhileTheGameIsClosed) {
     EXPECT_FALSE(Find("EnergyTimer"));
     FarmArea(*this, "Harbour");
     EXPECT_EQ(Amount("Gold"), 20);
+}
+
+TEST_F(MapHud, TheEnergyCountdownRunsOutJustAsThePointComesBack) {
+    OpenMap();
+    for (int defeat = 0; defeat < 2; ++defeat) {
+        Service<vyk::EnergyManagementService>().FailRaid(&Asset<vyk::WorldMapAreaTypeSO>("BeachArea"));
+    }
+    const auto& timer = *Service<vyk::PlayerProfileService>().Player()->Entity->EnergyRestoreTimer;
+    const core::DateTime start = timer.StartTime;
+    const core::TimeSpan period = timer.Period;
+    std::string shown;
+    for (int frame = 0; Amount("Energy") == 8 && frame < 4 * 60 * 60; ++frame) {
+        shown = TextOf("EnergyTimer");
+        ASSERT_NE(shown, "0");
+        RunFrames();
+    }
+    const core::TimeSpan waited = device.UtcNow() - start;
+    EXPECT_GT(waited, period);
+    EXPECT_LE(waited, period + core::TimeSpan::FromSeconds(1.1)) << "more than a tick late";
+    EXPECT_EQ(shown, "1");
+    EXPECT_EQ(TextOf("EnergyTimer"), code::DateTimeFormatter::ShortFormatTimeSpan(period)) << "for the next point";
 }
 
 TEST_F(MapHud, ACounterCountsItsChange) {
