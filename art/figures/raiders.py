@@ -245,8 +245,13 @@ def king(figure):
     figure.stick([(-0.1, 0.02), (0.1, 0.02), (0.05, 0.5), (-0.05, 0.5)], toned(GOLD), glow=0.3)
     collar = [(0, 0.45), (0.24, 0.5), (0.46, 1.0), (0.28, 0.9), (0.2, 1.05), (0, 0.95)]
     for _ in figure.both_sides():
-        figure.slab((0, 0.24, 0), collar, 0.03, gradient("140f28", "3c3060"), turn=-18)
+        figure.slab((0, 0.28, 0), collar, 0.03, gradient("140f28", "3c3060"), turn=-18)
         figure.dome((0.24, 0, 0.49), (0.15, 0.14, 0.11), gear.SHINY_GOLD, 6, 2, turn=(0, 22, 0))
+    with figure.behind():
+        hem = [(-0.34, 0.86), (-0.2, 0.6), (0, 0.53), (0.2, 0.6), (0.34, 0.86)]
+        figure.stroke(hem, 0.03, toned(GOLD), glow=0.4)
+        figure.stick([(0, 0.86), (0.07, 0.74), (0, 0.62), (-0.07, 0.74)], "c82848", glow=0.4)
+        figure.stick(oval(0, 0.74, 0.025, sides=5), "d060ff", glow=0.8)
     with figure.behind():
         figure.stick([(-0.09, 0.02), (0.09, 0.02), (0.05, 0.46), (-0.05, 0.46)], toned(GOLD), glow=0.3)
         for x, z in ((-0.2, 0.14), (0.2, 0.14), (-0.15, 0.32), (0.15, 0.32)):
