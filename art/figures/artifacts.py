@@ -31,6 +31,10 @@ def potion(figure):
         figure.box((0, -0.275, 0.235), (0.21, 0.04, 0.07), WHITE, 0.012, glow=0.9)
         figure.box((0, -0.277, 0.235), (0.07, 0.04, 0.21), WHITE, 0.012, glow=0.9)
         figure.stick(oval(-0.14, 0.41, 0.03, 0.022, 6), WHITE, glow=1)
+        with figure.behind():
+            figure.stick(rectangle(0, 0.22, 0.13, 0.09), "f4e4b8", glow=0.4)
+            for z in (0.25, 0.19):
+                figure.stroke([(-0.08, z), (0.08, z)], 0.018, "6a3c24")
     gear.sparkles(figure, 0.7, "e0ffd0")
 
 
@@ -46,6 +50,11 @@ def chest(figure):
     figure.ico((-0.06, -0.17, 0.43), 0.06, "30e8a0", 1, glow=0.6)
     for _ in figure.both_sides():
         figure.box((0.24, 0, 0.16), (0.08, 0.47, 0.32), SHINY_GOLD, 0.015)
+    with figure.behind():
+        for x in (-0.13, 0.13):
+            figure.stick(rectangle(x, 0.25, 0.045, 0.06), GOLD, glow=0.4)
+            figure.stick(oval(x, 0.23, 0.014, sides=5), INK)
+        figure.stroke([(-0.3, 0.1), (0.3, 0.1)], 0.025, "6a1814")
     with figure.joint("Lid", (0, 0.22, 0.35)), figure.at((0, 0.22, 0.35), (-52, 0, 0)):
         figure.arch((0, -0.22, 0), 0.44, 0.24, wood, 0.66, turn=90)
         for _ in figure.both_sides():
@@ -65,6 +74,8 @@ def spikes(figure):
     figure.box((0, 0, 0.07), (0.76, 0.58, 0.14), toned(HARM))
     figure.box((0, 0, 0.13), (0.65, 0.47, 0.05), "35235c", 0.02)
     _emblem(figure, [(0, 0.07, 0.09, 0.02)])
+    with figure.behind():
+        _emblem(figure, [(0, 0.07, 0.09, 0.02)])
     with figure.joint("Item", (0, 0, 0.14)):
         for x, y, height in (
             (-0.22, -0.13, 0.36),
@@ -83,6 +94,11 @@ def bomb(figure):
         figure.ball((0, 0, 0.32), 0.33, gradient("2c2058", "7454c8"), 12, 8)
         figure.glaring_eyes(0.115, 0.37, 0.075, brow="1c1438")
         _emblem(figure, [(0, 0.21, 0.09, 0.022)])
+        with figure.behind():
+            figure.stroke([(-0.3, 0.36), (-0.15, 0.4), (0, 0.41), (0.15, 0.4), (0.3, 0.36)], 0.045, GOLD, glow=0.3)
+            for x in (-0.15, 0, 0.15):
+                figure.stick(oval(x, 0.4 - abs(x) * 0.06, 0.016, sides=5), "d8c8ff", glow=0.8)
+            figure.stick(oval(0.14, 0.55, 0.04, 0.022, 6), "d8c8ff", glow=0.8)
         figure.stick(oval(-0.15, 0.53, 0.04, 0.022, 6), "d8c8ff", glow=0.8)
         with figure.at((0.06, 0, 0.61), (0, 14, 0)):
             figure.cylinder((0, 0, 0), 0.11, 0.11, SHINY_GOLD)
@@ -108,6 +124,9 @@ def curse(figure):
         bone = gradient("b898e8", BONE)
         with figure.at((-0.04, 0, 0.6), (0, -8, 0)):
             figure.dome((0, 0, 0), (0.27, 0.24, 0.27), gradient("dccaf0", BONE), glow=0.35)
+            with figure.behind():
+                figure.stroke([(0.02, 0.25), (0.07, 0.16), (0.03, 0.1), (0.09, 0.03)], 0.02, "8642dc", glow=0.6)
+                figure.stroke([(-0.12, 0.18), (-0.06, 0.12)], 0.018, "8642dc", glow=0.6)
             for _ in figure.both_sides():
                 figure.stick([(0.035, 0.02), (0.12, 0.008), (0.19, 0.04), (0.18, 0.14), (0.04, 0.085)], INK)
                 figure.stick(oval(0.115, 0.06, 0.03, sides=6), "ff60f0", glow=1)

@@ -1,7 +1,7 @@
 """Enemies that fight with tooth and claw."""
 
 import gear
-from figure import oval
+from figure import oval, rectangle, star
 from gear import toned
 from kit import gradient
 from kit.palette import BONE, GOLD, INK, RED, WHITE
@@ -18,6 +18,13 @@ def slime(figure):
         figure.tube(
             [(0, 0, 0.6), (0.01, 0, 0.72), (0.07, 0, 0.8), (0.15, 0, 0.81)], [0.12, 0.065, 0.04, 0], "5ff0d8", 7
         )
+    with figure.behind():
+        for x, z, size in ((0.1, 0.5, 0.05), (-0.14, 0.36, 0.065), (0.17, 0.25, 0.045)):
+            figure.stick(oval(x, z, size, size * 0.8, 6), "0b8ca8", glow=0.3)
+        figure.stick(oval(0.08, 0.58, 0.035, 0.022, 6), "e8fffa", glow=0.9)
+    for side in (1, -1):
+        with figure.beside(side):
+            figure.stroke([(-0.02, 0.42), (0, 0.3), (-0.01, 0.2)], 0.05, "0b8ca8", glow=0.3)
     for x, y, size in ((0.33, -0.24, 0.1), (-0.36, -0.17, 0.075)):
         figure.dome((x, y, 0), (size, size, size * 0.8), gradient("0fa5b8", "3fd8cc"), 7, 2)
 
@@ -37,6 +44,11 @@ def crab(figure):
     figure.ball((0, 0, 0.29), (0.34, 0.27, 0.21), gradient("ffe0b0", "f04a34", "ff7a48"), 12)
     figure.smile(0.3, 0.11, 0.09)
     figure.fangs(0.055, 0.3, 0.045)
+    with figure.behind():
+        figure.stroke([(-0.26, 0.3), (-0.14, 0.4), (0, 0.43), (0.14, 0.4), (0.26, 0.3)], 0.03, "a82020", glow=0.2)
+        figure.stroke([(0, 0.43), (0, 0.22)], 0.03, "a82020", glow=0.2)
+        for x, z, size in ((0.13, 0.3, 0.045), (-0.13, 0.3, 0.045), (0.22, 0.19, 0.03), (-0.22, 0.19, 0.03)):
+            figure.stick(oval(x, z, size, size * 0.8, 6), "ffb070", glow=0.4)
     for _ in figure.both_sides():
         for y in (-0.1, 0.03, 0.15):
             figure.tube([(0.22, y, 0.2), (0.37, y * 1.4, 0.19), (0.41, y * 1.7, 0)], [0.04, 0.04, 0], "d8402e", 4)
@@ -56,6 +68,10 @@ def boar(figure):
     for _ in figure.both_sides():
         for y in (-0.08, 0.3):
             figure.rod((0.18, y, 0), (0.17, y, 0.24), 0.06, gradient(INK, "54445c"), 0.09, 5)
+    with figure.behind():
+        figure.stroke([(0, 0.62), (0, 0.5), (0, 0.34)], 0.08, "a02c30", glow=0.2)
+    tail = [(0, 0.47, 0.42), (0, 0.55, 0.47), (0.05, 0.58, 0.4), (0.02, 0.55, 0.36)]
+    figure.tube(tail, [0.03, 0.03, 0.025, 0], "9c88a0", 4)
     for y, z in ((0.14, 0.62), (0.28, 0.58)):
         figure.cone((0, y, z), 0.09, 0.2, "c84034", 4, turn=(-30, 0, 0))
     with figure.joint("Head", (0, -0.05, 0.42)):
@@ -81,6 +97,11 @@ def mushroom(figure):
     )
     figure.glaring_eyes(0.1, 0.44, 0.068, brow="7a4428")
     figure.stroke([(-0.07, 0.26), (-0.03, 0.295), (0.03, 0.295), (0.07, 0.26)], 0.028, "7a2438")
+    with figure.behind():
+        figure.stroke([(0.06, 0.58), (0.03, 0.48), (0.07, 0.4), (0.04, 0.3)], 0.02, "a8845c", glow=0.2)
+        figure.stroke([(-0.1, 0.5), (-0.13, 0.42)], 0.016, "a8845c", glow=0.2)
+        figure.stick(oval(-0.06, 0.2, 0.09, 0.05, 7), "7ab848", glow=0.3)
+        figure.stick(oval(0.05, 0.17, 0.05, 0.035, 6), "58a040", glow=0.3)
     gear.arm(figure, (0.2, 0, 0.38), (0.34, -0.1, 0.3), "f4e0bc")
     with figure.joint("Weapon", (-0.2, 0, 0.38)):
         gear.arm(figure, (-0.2, 0, 0.38), (-0.34, -0.14, 0.36), "f4e0bc")
@@ -100,6 +121,9 @@ def frog(figure):
     for _ in figure.both_sides():
         figure.ball((0.17, -0.1, 0.61), (0.14, 0.125, 0.145), gradient("f88c28", "ffc040"), 8)
     figure.glaring_eyes(0.17, 0.61, 0.085, brow=None, slant=0.25)
+    with figure.behind():
+        for x, z, size in ((0, 0.5, 0.08), (-0.15, 0.38, 0.06), (0.16, 0.4, 0.065), (0.03, 0.28, 0.05)):
+            figure.stick(oval(x, z, size, size * 0.85, 7), "b83810", glow=0.2)
     for _ in figure.both_sides():
         figure.rod((0.07, -0.22, 0.655), (0.27, -0.19, 0.72), 0.024, "8a3018", sides=4)
         figure.ball((0.31, 0.06, 0.16), (0.13, 0.18, 0.16), skin, 6, 4)
@@ -137,6 +161,11 @@ def cactus(figure):
         for tilt in (20, 80):
             figure.cone((0.41, -0.05, rise - 0.02), 0.02, 0.14, BONE, 3, turn=(0, tilt, 0), glow=0.6)
 
+    with figure.behind():
+        for x in (-0.12, 0.12):
+            figure.stroke([(x, 0.3), (x * 0.8, 0.62)], 0.02, "14503c", glow=0.2)
+        figure.stick(star(0.1, 0.56, 0.085), "ff70b0", glow=0.5)
+        figure.stick(oval(0.1, 0.56, 0.028, sides=5), GOLD, glow=0.7)
     limb(0.62)
     with figure.joint("Weapon", (-0.2, 0, 0.42)), figure.at(scale=(-1, 1, 1)):
         limb(0.72)
@@ -160,11 +189,17 @@ def yeti(figure):
         for x, z in ((0.3, 0.64), (0.39, 0.54)):
             figure.cone((x, 0, z), 0.07, 0.15, WHITE, 4, turn=(0, 65, 0))
 
+    with figure.behind():
+        figure.stick(oval(0, 0.4, 0.16, 0.2, 8), gradient("9db8ec", "c8d8f8"), glow=0.2)
+    for x, z in ((0, 0.6), (-0.14, 0.5), (0.14, 0.5), (0, 0.32)):
+        figure.cone((x, 0.22, z), 0.07, 0.16, WHITE, 4, turn=(-125, 0, 0))
     limb()
     with figure.joint("Weapon", (-0.25, 0, 0.6)), figure.at(scale=(-1, 1, 1)):
         limb()
     with figure.joint("Head", (0, 0, 0.6)):
         figure.ball((0, -0.03, 0.8), (0.32, 0.27, 0.28), gradient("c8d8f8", WHITE))
+        with figure.behind():
+            figure.stick(oval(0, 0.78, 0.17, 0.13, 8), gradient("a8c0f0", "d8e4fc"), glow=0.2)
         figure.ball((0, -0.2, 0.78), (0.235, 0.125, 0.19), toned("78c4f8", 0.75), 12)
         figure.glaring_eyes(0.09, 0.825, 0.058, brow="2a58a8")
         figure.smile(0.735, 0.115, 0.09, "28306a")
@@ -185,6 +220,9 @@ def bat(figure):
             figure.cone((0, 0, 0), 0.12, 0.3, "8a58d8", 4, scale=(1, 0.6, 1))
             figure.decal((0, -0.05, 0.05), [(-0.045, 0), (0.045, 0), (0, 0.17)], "ff90b8", turn=(-9, 0, 0))
         figure.rod((0.07, 0, 0.44), (0.09, -0.03, 0.32), 0.04, "ff9a3c", 0, 4)
+    with figure.behind():
+        figure.stick(oval(0, 0.62, 0.14, 0.17, 8), gradient("7a48c8", "b488f0"), glow=0.3)
+        figure.stroke([(-0.06, 0.76), (0, 0.71), (0.06, 0.76)], 0.025, "3a2470")
     gear.bat_wings(figure, (0.17, 0.05, 0.64), 0.85, gradient("3a2470", "e0589c"))
 
 
@@ -201,6 +239,8 @@ def dragon(figure):
         gear.arm(figure, (0.18, -0.06, 0.5), (0.24, -0.24, 0.42), "38c888")
     for z in (0.29, 0.38):
         figure.stroke([(-0.11, z + 0.01), (0, z), (0.11, z + 0.01)], 0.014, "d87828")
+    for z, size in ((0.56, 0.05), (0.44, 0.06), (0.32, 0.055), (0.2, 0.045)):
+        figure.cone((0, 0.27 - abs(z - 0.4) * 0.2, z), size, size * 2.4, GOLD, 4, turn=(-100, 0, 0), scale=(0.5, 1, 1))
     gear.bat_wings(figure, (0.14, 0.18, 0.68), 0.95, gradient("48206c", "b050c8"))
     with figure.joint("Head", (0, 0, 0.6)):
         figure.ball((0, -0.02, 0.84), (0.3, 0.25, 0.25), scales, 12)
@@ -212,6 +252,8 @@ def dragon(figure):
             figure.cone((0.1, -0.35, 0.67), 0.03, 0.08, WHITE, 3, turn=(180, 0, 0), glow=0.7)
         gear.horns(figure, (0.12, 0.02, 1.0), 0.8)
         figure.cone((0, -0.06, 1.05), 0.07, 0.15, GOLD, 4, scale=(0.5, 1.4, 1))
+        for z in (0.98, 0.86):
+            figure.cone((0, 0.2 + (0.98 - z) * 0.25, z), 0.05, 0.12, GOLD, 4, turn=(-110, 0, 0), scale=(0.5, 1, 1))
 
 
 def ghost(figure):
@@ -233,6 +275,11 @@ def ghost(figure):
                     5,
                 )
         figure.tube([(0.24, -0.05, 0.6), (0.36, -0.12, 0.6), (0.42, -0.16, 0.68)], [0.08, 0.06, 0], "e0f4ff", 5)
+        with figure.behind():
+            for x in (-0.12, 0.1):
+                figure.stroke([(x, 0.85), (x + 0.03, 0.7), (x - 0.01, 0.52)], 0.03, "a8d4fa", glow=0.3)
+            figure.stick(rectangle(0.05, 0.92, 0.06, 0.05), "ffd8ec", glow=0.4)
+            figure.stroke([(0.0, 0.92), (0.1, 0.92)], 0.012, "8cb0e0")
     with figure.joint("Weapon", (-0.24, 0, 0.55)):
         figure.tube(
             [(-0.22, -0.05, 0.55), (-0.3, -0.2, 0.42), (-0.27, -0.32, 0.36)], [0.08, 0.065, 0.04], "e0f4ff", 5, glow=0.5

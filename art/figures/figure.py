@@ -21,6 +21,12 @@ def oval(x, z, half_width, half_height=None, sides=10):
     return [(x + half_width * sin(angle), z + (half_height or half_width) * cos(angle)) for angle in angles]
 
 
+def star(x, z, radius, tips=5, waist=0.5):
+    """An outline with one tip up."""
+    reaches = enumerate([radius, radius * waist] * tips)
+    return [(x + reach * sin(i * tau / tips / 2), z + reach * cos(i * tau / tips / 2)) for i, reach in reaches]
+
+
 def rectangle(x, z, half_width, half_height):
     return [(x + across * half_width, z + up * half_height) for across, up in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
 
@@ -58,6 +64,14 @@ class Figure(Model):
         ]
         lift = max(0, *(point.y - depth(point.x, point.z) for point in between)) + STICKER_GAP
         self.mesh(points, faces, paint, at=(0, -lift, 0), glow=glow)
+
+    def behind(self):
+        """`with` block whose stickers go on the back. It is the figure turned half round, so x runs the other way."""
+        return self.at(turn=180)
+
+    def beside(self, side=1):
+        """`with` block whose stickers go on the side at +x (at -x for -1); there x runs towards the back for +1."""
+        return self.at(turn=90 * side)
 
     def stick(self, outline, paint, glow=0.5):
         """A patch with an outline of (x, z) pairs that can all be seen from its middle."""

@@ -1,7 +1,10 @@
 """The four heroes."""
 
+from contextlib import contextmanager
+
 import gear
 import people
+from figure import oval, star
 from gear import SHINY_GOLD, toned
 from kit import gradient
 from kit.palette import BLUE, BONE, DARK_WOOD, GOLD, INK, IRON, RED, SKIN, STEEL, WHITE, WOOD
@@ -9,15 +12,27 @@ from kit.palette import BLUE, BONE, DARK_WOOD, GOLD, INK, IRON, RED, SKIN, STEEL
 NECK = (0, 0, 0.54)
 
 
-def _cape(figure, colour, width=1.0):
+@contextmanager
+def _cape(figure, colour, width=1.0, hem=GOLD):
+    """A `with` block, whose stickers go on the back of the cape."""
     with figure.joint("Cape", (0, 0.14, 0.53)), figure.at(scale=(1, width, 1)):
         gear.cape(figure, colour, width)
+        with figure.behind():
+            figure.stroke([(x * 0.24, 0.2 + 0.012 * x * x) for x in (-1, -0.5, 0, 0.5, 1)], 0.035, hem, glow=0.4)
+            yield
+
+
+def _badge(figure, z, radius, rim, face):
+    figure.stick(oval(0, z, radius, sides=8), rim, glow=0.4)
+    figure.stick(oval(0, z, radius * 0.75, sides=8), face, glow=0.3)
 
 
 def scout(figure):
     people.body(figure, BLUE)
     people.scarf(figure, RED)
-    _cape(figure, RED, 1.15)
+    with _cape(figure, RED, 1.15):
+        _badge(figure, 0.36, 0.075, GOLD, BLUE)
+        figure.stick(oval(0, 0.36, 0.03, sides=5), "fff3a8", glow=0.8)
     with figure.joint("Head", NECK):
         people.happy_face(figure, "3f6fd0", brow=None)
         people.hair(figure, "b45a22")
@@ -69,7 +84,10 @@ def _battle_axe(figure):
 def warrior(figure):
     ginger, fur = "ee7a26", "f3e2c4"
     people.body(figure, "d8382e", "5a3a2a", girth=1.25)
-    _cape(figure, "3f5aa0", 1.3)
+    with _cape(figure, "3f5aa0", 1.3, BONE):
+        _badge(figure, 0.36, 0.085, BONE, "d8382e")
+        for _ in figure.both_sides():
+            figure.stroke([(0.025, 0.34), (0.05, 0.39), (0.035, 0.43)], 0.018, BONE, glow=0.5)
     for _ in figure.both_sides():
         figure.ico((0.25, 0.02, 0.53), (0.15, 0.17, 0.085), toned(fur, 0.7), rough=0.12, turn=(0, 18, 0))
     with figure.joint("Head", NECK):
@@ -77,6 +95,9 @@ def warrior(figure):
         people.eyes(figure, "3f9f8a", "b8501a", frown=0.018)
         people.hair(figure, ginger, 0.38, fringe=())
         people.beard(figure, ginger)
+        braid = [(0, 0.26, 0.66), (0, 0.31, 0.56), (0, 0.31, 0.44)]
+        figure.tube(braid, [0.06, 0.05, 0], toned(ginger, 0.8), 5)
+        figure.torus((0, 0.31, 0.53), 0.045, 0.018, GOLD, 6, turn=(8, 0, 0))
         figure.smile(0.615, 0.05, 0.04)
         people.moustache(figure, "ff9a40", curl=-0.07)
         figure.ball((0, -0.265, 0.705), (0.046, 0.035, 0.036), "ffa584", 8, 4)
@@ -99,7 +120,9 @@ def thief(figure):
     green = "3fb450"
     people.body(figure, "2f7d52", "33304f", "4a3040", girth=0.92)
     people.scarf(figure, "ffb01e")
-    _cape(figure, green, 0.9)
+    with _cape(figure, green, 0.9, "ffb01e"):
+        figure.stick([(0, 0.47), (0.075, 0.36), (0, 0.25), (-0.075, 0.36)], "1f5a3a", glow=0.2)
+        figure.stroke([(0, 0.44), (0, 0.28)], 0.012, "5fd05a", glow=0.5)
     figure.ball((-0.17, -0.15, 0.24), (0.075, 0.06, 0.08), toned("d9a05a"), 6, 4)
     with figure.joint("Head", NECK):
         people.skull(figure)
@@ -111,6 +134,10 @@ def thief(figure):
         people.hair(figure, "f2d06a", fringe=(-0.1, 0.02, 0.13))
         figure.box((0, 0.13, 0.8), (0.7, 0.5, 0.6), toned(green, 0.5), 0.19, 2)
         figure.box((0, -0.04, 0.79), (0.68, 0.26, 0.52), toned(green, 0.5), 0.1)
+        with figure.behind():
+            figure.stroke([(0, 1.0), (0, 0.62)], 0.03, "2f7d52", glow=0.2)
+            for x in (-0.16, 0.16):
+                figure.stroke([(x, 0.95), (x * 1.2, 0.62)], 0.02, "2f7d52", glow=0.2)
         rim = [(-0.2, -0.15, 0.54), (-0.31, -0.15, 0.68), (-0.3, -0.18, 0.9), (-0.17, -0.22, 1.02), (0, -0.26, 1.06)]
         figure.tube(rim + [(-x, y, z) for x, y, z in rim[-2::-1]], 0.058, toned("5fd05a"), 5)
         figure.tube(
@@ -134,7 +161,10 @@ def mage(figure):
     figure.lathe((0, 0, 0.1), [(0.28, 0), (0.2, 0.18)], toned(purple, 0.55), scale=(1, 0.88, 1))
     figure.torus((0, 0, 0.11), 0.275, 0.024, GOLD, scale=(1, 0.88, 1))
     people.scarf(figure, "5fe0e8")
-    _cape(figure, "57259e")
+    with _cape(figure, "57259e"):
+        figure.stick(star(0, 0.36, 0.08), "fff3a8", glow=0.8)
+        for x, z in ((-0.12, 0.44), (0.13, 0.28), (0.1, 0.47)):
+            figure.stick(oval(x, z, 0.018, sides=4), "fff3a8", glow=0.9)
     with figure.joint("Head", NECK):
         people.happy_face(figure, "a060f0", brow=None, lashes=True)
         people.hair(figure, orange, 0.44, fringe=(-0.17, -0.06, 0.06, 0.17))

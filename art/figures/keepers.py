@@ -1,7 +1,7 @@
 """Enemies that bar the way: the guard who keeps a room shut, and the blockers who stop a drop past their floor."""
 
 import gear
-from figure import rectangle
+from figure import oval, rectangle
 from gear import PLATE, toned
 from kit.palette import BONE, GOLD, INK, IRON, RED, STEEL, WHITE, WOOD
 
@@ -17,6 +17,10 @@ def stop_sign(figure, radius):
 def guard(figure):
     gear.legs(figure, IRON, IRON, 0.15, 1.2)
     figure.box((0, 0, 0.38), (0.52, 0.38, 0.42), PLATE, 0.1)
+    with figure.behind():
+        for side in figure.both_sides():
+            figure.stroke([(0.16, 0.52), (-0.12, 0.23)], 0.05, "6a3c24", glow=0.2)
+        figure.stick(oval(0, 0.4, 0.045, sides=6), GOLD, glow=0.5)
     for _ in figure.both_sides():
         figure.ball((0.32, 0, 0.52), (0.15, 0.15, 0.13), PLATE, 6, 4)
     with figure.joint("Head", (0, 0, 0.55)):
@@ -26,6 +30,9 @@ def guard(figure):
         figure.burning_eyes(0.125, 0.825, 0.052, "7ff0ff")
         figure.tube([(0, -0.3, 0.68), (0, -0.3, 0.93), (0, -0.21, 1.07), (0, 0, 1.13)], 0.035, GOLD, 4)
         gear.horns(figure, (0.25, 0, 0.96), 0.9, GOLD)
+        with figure.behind():
+            for z in (0.7, 0.8, 0.9):
+                figure.stick(oval(0, z, 0.022, sides=5), GOLD, glow=0.5)
     with figure.at((0.07, -0.32, 0.02)):
         gear.grate(figure, 0.38, 0.58, 3, 0.07, "454e74")
     with figure.joint("Weapon", (-0.32, 0, 0.5)), figure.at((-0.42, -0.17, 0.41), (4, -4, 0)):
@@ -37,8 +44,15 @@ def ogre(figure):
     skin = "6cb8e8"
     gear.legs(figure, skin, "6a3c24", 0.17, 1.4)
     figure.ball((0, 0.03, 0.45), (0.36, 0.28, 0.3), toned(skin), 8, 5)
+    with figure.behind():
+        for z in (0.62, 0.5, 0.38):
+            figure.stroke([(-0.2, z - 0.04), (-0.08, z), (0, z - 0.03)], 0.035, "3c6cb0", glow=0.2)
+            figure.stroke([(0.2, z - 0.04), (0.08, z), (0, z - 0.03)], 0.035, "3c6cb0", glow=0.2)
+        figure.stroke([(-0.2, 0.28), (0, 0.25), (0.2, 0.28)], 0.05, "6a3c24", glow=0.2)
     with figure.joint("Head", (0, 0, 0.62)):
         figure.ball((0, -0.04, 0.85), (0.3, 0.25, 0.25), toned(skin, 0.75), 12)
+        with figure.behind():
+            figure.stroke([(-0.1, 0.8), (0, 0.76), (0.1, 0.8)], 0.03, "24386c", glow=0.2)
         figure.glaring_eyes(0.11, 0.895, 0.068, brow="24386c")
         figure.box((0, -0.17, 0.72), (0.42, 0.26, 0.15), toned("58a0dc", 0.8), 0.05)
         figure.ico((0, -0.29, 0.83), (0.06, 0.05, 0.04), "4888d0", 1)
@@ -79,6 +93,11 @@ def golem(figure):
         block((0.15, -0.02, 0.1), (0.23, 0.3, 0.2))
         block((0.13, 0, 0.32), (0.26, 0.34, 0.23))
     block((0, 0, 0.57), (0.56, 0.4, 0.28))
+    with figure.behind():
+        figure.stroke([(-0.08, 0.66), (0, 0.52), (0.08, 0.66)], 0.03, rune, glow=1)
+        figure.stroke([(-0.05, 0.6), (0.05, 0.6)], 0.03, rune, glow=1)
+        figure.stick(oval(0.16, 0.46, 0.08, 0.035, 6), "78c840", glow=0.3)
+        figure.stick(oval(-0.14, 0.33, 0.05, 0.03, 6), "78c840", glow=0.3)
     with figure.at((0, -0.21, 0.48)):
         stop_sign(figure, 0.16)
     limb()
@@ -89,6 +108,9 @@ def golem(figure):
         figure.stick(rectangle(0, 0.9, 0.185, 0.058), INK, glow=0.1)
         figure.burning_eyes(0.1, 0.895, 0.06, rune)
         figure.stroke([(-0.11, 0.77), (-0.05, 0.79), (0.05, 0.79), (0.11, 0.77)], 0.025)
+        with figure.behind():
+            figure.stick(oval(-0.1, 0.95, 0.09, 0.04, 6), "78c840", glow=0.3)
+            figure.stroke([(0.06, 0.85), (0.12, 0.8), (0.1, 0.72)], 0.018, "8a84a0")
         for x in (-0.18, 0, 0.18):
             figure.box((x, -0.03, 1.09), (0.115, 0.36, 0.12), toned("cfc8dc"), 0)
         figure.ico((0.17, -0.16, 1.04), (0.12, 0.1, 0.05), toned("78c840"), 1)

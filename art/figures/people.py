@@ -58,6 +58,9 @@ def happy_face(figure, iris, brow, frown=0.0, lashes=False, skin=SKIN):
 
 def hair(figure, colour, length=0.38, fringe=(-0.14, -0.04, 0.06, 0.16)):
     figure.box((0, 0.1, 0.96 - length / 2), (0.62, 0.38, length), toned(colour), 0.1)
+    with figure.behind():
+        for x in (-0.13, 0, 0.13):
+            figure.stroke([(x, 0.92), (x * 1.1, 1.02 - length)], 0.022, shade(colour, 0.7), glow=0.2)
     for _ in figure.both_sides():
         figure.tube([(0.19, -0.09, 0.94), (0.245, -0.115, 0.86), (0.275, -0.12, 0.73)], [0.06, 0.068, 0], colour, 5)
     for x in fringe:

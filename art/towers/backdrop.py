@@ -3,7 +3,7 @@
 The camera circles each tower, so things are taller the farther they are from the row: none gets in its way.
 """
 
-from math import degrees, pi
+from math import cos, degrees, pi, radians, sin, tan
 
 from kit import Model, geometry, mix, ramp
 from mathutils import Vector
@@ -15,6 +15,11 @@ from plan import MOST_TOWERS, PLAIN_LEVEL, TOWERS_PERIOD
 HALF_ROW = TOWERS_PERIOD * (MOST_TOWERS - 1) / 2
 PLAIN_RINGS = (52, 43, 35, 28, 22, 17, 13, 9.5, 6.2, 0)
 PLAIN_SEGMENTS = 24  # Round half of the plain.
+# The raid's camera at its farthest and lowest: aimed at the first tower's lowest floor from 44 away, 11 degrees down,
+# with a view 24.6 degrees high. Things between it and the tower must keep under the foot of its view.
+CAMERA_AIM, CAMERA_DISTANCE, CAMERA_PITCH, CAMERA_VIEW = 1.5, 44, 11, 24.6
+# How far a thing may rise into the foot of the view, as a tip of a roof or a tree.
+PEEKING = 0.8
 
 
 def round_the_row(distance, share, height=0.0):
@@ -73,14 +78,27 @@ def _cloud(model, theme, seed):
     drop_hidden(model, views((0, 12), (-45, -20, 0, 20, 45)))
 
 
-def _scatter(model, name, choices, count, distances, sizes, heights=(0, 0)):
-    """Spreads nodes evenly round the row, each facing it more or less."""
+def clear_of_view(height):
+    """How far from the row a thing of that height must stand to stay under the raid's camera whichever way it looks."""
+    eye_height = CAMERA_AIM - PLAIN_LEVEL + CAMERA_DISTANCE * sin(radians(CAMERA_PITCH))
+    eye_distance = CAMERA_DISTANCE * cos(radians(CAMERA_PITCH))
+    fall = tan(radians(CAMERA_PITCH + CAMERA_VIEW / 2))
+    return eye_distance - (eye_height - max(0.0, height - PEEKING)) / fall
+
+
+def _scatter(model, name, choices, count, distances, sizes, heights=(0, 0), clear=False):
+    """Spreads nodes evenly round the row, each facing it more or less; if `clear`, none comes into the camera's view."""
     uniform = model.random.uniform
     for index in range(count):
         depth = index * 0.618 % 1
         distance = distances[0] + (distances[1] - distances[0]) * depth
-        place, turn = round_the_row(distance, (index + uniform(-0.25, 0.25)) / count, uniform(*heights))
-        model.instance(f"{name}{index}", choices[index % len(choices)], place, turn + uniform(-20, 20), uniform(*sizes))
+        share, height = (index + uniform(-0.25, 0.25)) / count, uniform(*heights)
+        swing, size = uniform(-20, 20), uniform(*sizes)
+        choice = choices[index % len(choices)]
+        if clear:
+            distance = max(distance, clear_of_view(choice.bounds()[1].z * size))
+        place, turn = round_the_row(distance, share, height)
+        model.instance(f"{name}{index}", choice, place, turn + swing, size)
 
 
 def backdrop(theme):
@@ -89,7 +107,7 @@ def backdrop(theme):
         for half in range(2):
             model.instance(f"Plain{half}", _half_plain(theme), turn=180 * half)
         _scatter(model, "Near", theme.near, 110, (7.5, 20), (1.0, 1.5))
-        _scatter(model, "Middle", theme.middle, 52, (24, 36), (1.55, 1.95))
+        _scatter(model, "Middle", theme.middle, 52, (24, 36), (1.55, 1.95), clear=True)
         _scatter(model, "Far", theme.far, theme.far_count, (44, 50), (0.8, 1.25))
     with model.node("Clouds"):
         _scatter(model, "Cloud", [_cloud(theme, seed) for seed in range(2)], 64, (58, 66), (2.2, 3.6), (0, 10))
