@@ -245,21 +245,36 @@ float BottomOf(std::string_view path) {
 }
 
 TEST_F(SharedScreens, AHintKeepsToItsArrowOnEveryShapeOfScreen) {
-    std::optional<float> gapOnAPhone;
-    for (const engine::Vec2 screen : {engine::Vec2{540, 1170}, {540, 960}, {500, 1170}, {768, 1024}}) {
+    std::optional<engine::Vec2> gapAndWidthOnAPhone;
+    for (const engine::Vec2 screen : {engine::Vec2{540, 1170}, {540, 960}, {500, 1170}, {768, 1024}, {900, 1200}}) {
         device.SetScreenSize(screen);
         StartStage(R"([{"name": "High", "template": "ui/Counter",
                         "components": {"RectTransform": {"anchor": "top"}, "QuickHintButtonController": {}}},
+                       {"name": "Corner", "template": "ui/Counter",
+                        "components": {"RectTransform": {"anchor": "bottom-left"}, "QuickHintButtonController": {}}},
                        {"name": "Hint", "template": "ui/HintPanel"}])");
-        Find("High")->GetComponent<QuickHintButtonController>()->Init(*Asset<GameItemSO>("Gold").ToUIItemData(),
-                                                                      Root().GetUIElement<QuickHintPanelController>());
-        Touch(Phase::DOWN, PointOf("High"));
-        RunSeconds(1);
-        const float unitsPerPixel = glm::compMax(engine::Canvas::REFERENCE_SIZE / screen);
-        const float gap = (BottomOf("Arrow") - TopOf("Bubble")) * unitsPerPixel;
-        EXPECT_NEAR(gap, gapOnAPhone.value_or(gap), 1) << screen.x << "x" << screen.y;
-        gapOnAPhone = gapOnAPhone.value_or(gap);
-        Touch(Phase::UP, PointOf("High"));
+        for (const char* held : {"High", "Corner"}) {
+            SCOPED_TRACE(std::string(held) + " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
+            Find(held)->GetComponent<QuickHintButtonController>()->Init(
+                *Asset<GameItemSO>("Gold").ToUIItemData(), Root().GetUIElement<QuickHintPanelController>());
+            Touch(Phase::DOWN, PointOf(held));
+            RunSeconds(1);
+            const float unitsPerPixel = glm::compMax(engine::Canvas::REFERENCE_SIZE / screen);
+            const auto bubble = engine::RectTransform::Of(*Find("Bubble"))->WorldCorners();
+            const float width = (bubble[2].x - bubble[0].x) * unitsPerPixel;
+            if (std::string_view(held) == "High") {
+                // A bubble, not a banner: on a tablet it keeps the size that it has on a phone.
+                const engine::Vec2 gapAndWidth{(BottomOf("Arrow") - TopOf("Bubble")) * unitsPerPixel, width};
+                EXPECT_NEAR(gapAndWidth.x, gapAndWidthOnAPhone.value_or(gapAndWidth).x, 1);
+                EXPECT_NEAR(gapAndWidth.y, gapAndWidthOnAPhone.value_or(gapAndWidth).y, 1);
+                gapAndWidthOnAPhone = gapAndWidthOnAPhone.value_or(gapAndWidth);
+            }
+            const float arrow = PointOf("Arrow").x;
+            EXPECT_TRUE(bubble[0].x < arrow && arrow < bubble[2].x) << arrow;
+            EXPECT_TRUE(bubble[0].x >= 0 && bubble[2].x <= screen.x) << bubble[0].x << " to " << bubble[2].x;
+            Touch(Phase::UP, PointOf(held));
+            RunSeconds(0.5F);
+        }
         Quit();
     }
 }
