@@ -1,4 +1,5 @@
 #include "ScreensTest.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -276,6 +277,38 @@ TEST_F(SharedScreens, AHintKeepsToItsArrowOnEveryShapeOfScreen) {
             RunSeconds(0.5F);
         }
         Quit();
+    }
+}
+
+TEST_F(SharedScreens, TheRewardsSparklesKeepOffItsTitle) {
+    StartStage();
+    const auto item = [](std::string_view name) { return &Asset<GameItemSO>(name); };
+    // The second reward fills two rows, and so a taller window.
+    for (const auto& reward :
+         {vyk::ItemCollection{{item("Gold"), 50}}, vyk::ItemCollection{{item("Gold"), 50},
+                                                                       {item("Energy"), 3},
+                                                                       {item("WisdomPoints"), 2},
+                                                                       {item("ConquerPoints"), 4},
+                                                                       {item("ExplorationPoints"), 5}}}) {
+        GlobalUI().ShowRewardPopup("Area conquered!", reward);
+        const Object ribbon = WaitFor("Reward/Ribbon");
+        int sparkles = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            RunFrames();
+            const auto title = *engine::RectTransform::Of(*ribbon)->ScreenRect();
+            for (const char* system : {"Reward/Stars", "Reward/Sparks"}) {
+                const Object sparkle = Find(system);
+                for (const engine::Vec3 position :
+                     sparkle->GetComponent<engine::ParticleSystem>()->ParticlePositions()) {
+                    ++sparkles;
+                    const engine::Vec2 point(sparkle->ToWorld(position));
+                    ASSERT_FALSE(title.Contains(point))
+                        << system << " at " << point.x << ", " << point.y << " on frame " << frame;
+                }
+            }
+        }
+        EXPECT_GT(sparkles, 0);
+        TapAndWait("Reward/Collect");
     }
 }
 
