@@ -50,6 +50,9 @@ public:
 /// The camera over the map. Its actions carry x, y and z in world space.
 class IWorldMapCameraView : public virtual ICameraView {
 public:
+    /// How long the camera takes to reach a position that it is asked to move to.
+    static constexpr float GLIDE_SECONDS = 0.5F;
+
     core::Signal<float, float, float> MoveByWorldDelta;
     core::Signal<float, float, float> MoveToPosition;
 };

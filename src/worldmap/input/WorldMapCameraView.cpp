@@ -32,7 +32,6 @@ void WorldMapCameraView::OnMoveByWorldDelta(float x, float /*y*/, float z) {
 }
 
 void WorldMapCameraView::OnMoveToPosition(float x, float /*y*/, float z) {
-    constexpr float GLIDE_SECONDS = 0.5F;
     glide.Kill();
     glide = engine::tween::Move(*target, {x, target->Position().y, z}, GLIDE_SECONDS).Play();
 }

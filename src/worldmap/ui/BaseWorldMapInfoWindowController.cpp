@@ -1,5 +1,6 @@
 #include "worldmap/ui/BaseWorldMapInfoWindowController.h"
 
+#include "engine/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/context/WorldMapPlayerInputContext.h"
@@ -18,6 +19,13 @@ void BaseWorldMapInfoWindowController::OnPlayerInputContextReady(ISceneControlle
 
 void BaseWorldMapInfoWindowController::ShowAnimated(engine::Vec3 position) {
     ChangeVisibility(true);
+    if (inputContext->Camera->MoveToPosition.HasListeners()) {
+        // Opened before the camera is there, the window would grow wherever the area happened to be: under the HUD.
+        const double cameraArrives = GetEngine().Time.Time + IWorldMapCameraView::GLIDE_SECONDS;
+        Sequencer().EnqueueAnimation(
+            code::WaitAnimationProvider([cameraArrives] { return GetEngine().Time.Time >= cameraArrives; }, this,
+                                        "info screen waits for the camera"));
+    }
     Sequencer().EnqueueAnimation(code::TweenAnimationProvider(ScaleBetween(0, 1), "info screen show", [this, position] {
         constexpr float OVERLAP = 0.5F;
         engine::SceneObject& window = *Element();
