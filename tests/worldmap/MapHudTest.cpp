@@ -125,6 +125,26 @@ TEST_F(MapHud, WallsKeepTheCameraOverTheIsland) {
     }
 }
 
+TEST_F(MapHud, TheCameraKeepsPaceWithTheHeroAsHeHopsToTheAreaPicked) {
+    OpenMap({{"Beach", State::EXPLORED},
+             {"Hills", State::EXPLORED},
+             {"Forest", State::EXPLORED},
+             {"Peaks", State::EXPLORED}});
+    const Vec2 screen = device.screen.size;
+    // The farthest area in sight of the harbour, tapped without looking round first.
+    TapInWorld(Find("Map/Mesh/Peaks/Ground")->Child(0).Position());
+    for (int frame = 0; frame < 150 && !Find("AreaWindow/Bubble"); ++frame) {
+        RunFrames();
+        // Well in sight all the way, not down by the hero cards.
+        const Vec2 hero = ToScreen(Find("Map/Hero")->Position());
+        ASSERT_TRUE(hero.x > 0 && hero.x < screen.x && hero.y > screen.y / 4 && hero.y < screen.y * 3 / 4)
+            << "the hero at " << hero.x << ", " << hero.y << " on frame " << frame;
+    }
+    WaitUntilIdle();
+    EXPECT_LT(glm::distance(Find("Map/Hero")->Position(), Find("Map/Peaks/HeroPoint")->Position()), 0.01F);
+    EXPECT_EQ(TextOf("AreaWindow/Title"), "Mirror Peaks");
+}
+
 TEST_F(MapHud, AComingSoonLabelShowsWholeOrNotAtAll) {
     OpenMap();
     const auto rectOf = [](const Object& object) { return *engine::RectTransform::Of(*object)->ScreenRect(); };
