@@ -96,6 +96,23 @@ TEST_F(World, TheRigFramesItsGroupBetweenTheMarginsOnAnyScreen) {
     }
 }
 
+TEST_F(World, ACameraKeepsItsSidesOnScreensNarrowerOrWiderThanItsLimits) {
+    Start(R"({"children": [{"name": "Camera", "components": {
+        "Camera": {"fieldOfView": 30, "narrowestAspect": 0.5, "widestAspect": 0.6}}}]})");
+    const float tangent = std::tan(glm::radians(15.0F));
+    struct Case {
+        Vec2 screen;
+        float seenAspect;
+    };
+    for (const auto& [screen, seenAspect] :
+         {Case{{540, 1260}, 0.5F}, {{540, 1000}, 0.54F}, {{540, 960}, 0.5625F}, {{900, 1200}, 0.6F}}) {
+        device.SetScreenSize(screen);
+        const Vec2 half = Get<Camera>("Camera").HalfExtents();
+        EXPECT_NEAR(half.x, tangent * seenAspect, 1e-5F) << screen.x << "x" << screen.y;
+        EXPECT_NEAR(half.x / half.y, screen.x / screen.y, 1e-5F) << screen.x << "x" << screen.y;
+    }
+}
+
 TEST_F(World, TheMixerChangesASoundThatIsPlaying) {
     device.extraAssets["data/mixer.json"] = R"({"Music": {"type": "AudioMixerGroup"}})";
     const auto source = Start().AddComponent<AudioSource>();

@@ -76,6 +76,31 @@ TEST_F(Sequencer, ItemsWhoseHostEndsCountAsFinishedAndRunNothingMore) {
     EXPECT_EQ(heard, "start playing hostless /hostless stop");
 }
 
+TEST_F(Sequencer, AWaitHoldsTheQueueUntilItsConditionHoldsAndEndsWithItsHost) {
+    bool open = true;
+    sequencer->EnqueueAnimation(WaitAnimationProvider([&] { return open; }, host, "already open"));
+    sequencer->EnqueueAnimation(Script("first", 0));
+    RunSeconds(0.2F);
+    EXPECT_EQ(TakeHeard(), "start first /first stop");
+
+    open = false;
+    sequencer->EnqueueAnimation(WaitAnimationProvider([&] { return open; }, host, "gate"));
+    sequencer->EnqueueAnimation(Script("second", 0));
+    RunSeconds(1);
+    EXPECT_EQ(TakeHeard(), "start");
+    open = true;
+    RunSeconds(0.2F);
+    EXPECT_EQ(TakeHeard(), "second /second stop");
+
+    open = false;
+    sequencer->EnqueueAnimation(WaitAnimationProvider([&] { return open; }, host, "never"));
+    sequencer->EnqueueAnimation(ScriptAnimationProvider(Note("hostless"), 0, nullptr, "", Note("/hostless")));
+    RunSeconds(0.2F);
+    host->Object().Destroy();
+    RunSeconds(0.2F);
+    EXPECT_EQ(TakeHeard(), "start hostless /hostless stop");
+}
+
 TEST_F(Sequencer, KilledAndThrowingItemsDoNotStopTheQueue) {
     const engine::Tween killed = Grow();
     const auto fail = [] { throw core::Error("broken"); };

@@ -1,3 +1,4 @@
+#include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -114,6 +115,25 @@ TEST_F(RaidScreensTest, AWinPaysItsLootTriplesTheGoldOnceAndLeadsToTheNextRaid) 
     EXPECT_THAT(Events("level_finish")[0].parameters, Contains(AnalyticsParameter{"level", 0}));
     EXPECT_EQ(SavedAmount("Gold"), gold + 3 * loot);
     EXPECT_EQ(Amount("Energy"), energy);
+}
+
+TEST_F(RaidScreensTest, TheWinShowsNoMoreThanTheRoomOnAWideScreen) {
+    Open("BeachArea", 0);
+    ASSERT_TRUE(hands.Play());
+    WaitFor("WinScreen/NextRaid");
+    const auto widthSeen = [&](engine::Vec2 screen) {
+        device.SetScreenSize(screen);
+        const auto camera = engine::Camera::Main();
+        EXPECT_EQ(camera->Object().Name, "HeroCamera");
+        const float depth = camera->WorldToScreen(camera->Object().Parent()->Position()).z;
+        return glm::distance(camera->ScreenToWorld({0, screen.y / 2}, depth),
+                             camera->ScreenToWorld({screen.x, screen.y / 2}, depth));
+    };
+    // On a phone of 9:16 the room's walls stand at the sides of the picture.
+    const float onAPhone = widthSeen({540, 960});
+    for (const engine::Vec2 screen : {engine::Vec2(768, 1024), engine::Vec2(900, 1200), engine::Vec2(1200, 1200)}) {
+        EXPECT_LE(widthSeen(screen), onAPhone * 1.001F) << screen.x << "x" << screen.y;
+    }
 }
 
 TEST_F(RaidScreensTest, TheLastRaidOfAnAreaOffersNoNextOne) {

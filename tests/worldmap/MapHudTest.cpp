@@ -1,5 +1,6 @@
 #include "MapTest.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/formatter/DateTimeFormatter.h"
@@ -145,6 +146,62 @@ TEST_F(MapHud, WallsKeepTheCameraOverTheIsland) {
         EXPECT_NEAR(target.x, -way.x * 3.6, 0.2);
         EXPECT_NEAR(target.z, -way.y * 10.5, 0.2);
     }
+}
+
+TEST_F(MapHud, TheCameraKeepsPaceWithTheHeroAsHeHopsToTheAreaPicked) {
+    OpenMap({{"Beach", State::EXPLORED},
+             {"Hills", State::EXPLORED},
+             {"Forest", State::EXPLORED},
+             {"Peaks", State::EXPLORED}});
+    const Vec2 screen = device.screen.size;
+    // The farthest area in sight of the harbour, tapped without looking round first.
+    TapInWorld(Find("Map/Mesh/Peaks/Ground")->Child(0).Position());
+    for (int frame = 0; frame < 150 && !Find("AreaWindow/Bubble"); ++frame) {
+        RunFrames();
+        // Well in sight all the way, not down by the hero cards.
+        const Vec2 hero = ToScreen(Find("Map/Hero")->Position());
+        ASSERT_TRUE(hero.x > 0 && hero.x < screen.x && hero.y > screen.y / 4 && hero.y < screen.y * 3 / 4)
+            << "the hero at " << hero.x << ", " << hero.y << " on frame " << frame;
+    }
+    WaitUntilIdle();
+    EXPECT_LT(glm::distance(Find("Map/Hero")->Position(), Find("Map/Peaks/HeroPoint")->Position()), 0.01F);
+    EXPECT_EQ(TextOf("AreaWindow/Title"), "Mirror Peaks");
+}
+
+TEST_F(MapHud, AComingSoonLabelShowsWholeOrNotAtAll) {
+    OpenMap();
+    const auto rectOf = [](const Object& object) { return *engine::RectTransform::Of(*object)->ScreenRect(); };
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    int shown = 0;
+    int hidden = 0;
+    for (const Vec2 screen : {Vec2(540, 1260), Vec2(540, 960), Vec2(900, 1200)}) {
+        device.SetScreenSize(screen);
+        for (const engine::Vec3 lookAt : {engine::Vec3(-0.9F, 0, -9.8F), engine::Vec3(-6, 0, 10),
+                                          engine::Vec3(-3, 0, 5), engine::Vec3(5, 0, -10), engine::Vec3(3, 0, -4)}) {
+            DragMapTo(*this, lookAt);
+            RunSeconds(0.5F);
+            const engine::Rect free{{0, 0}, screen};
+            for (const char* area : {"SkyIsle", "Reef"}) {
+                const Object panel = Find(std::string("Map/") + area + "/AreaPanel");
+                const Object tag = Find(std::string("Map/") + area + "/AreaPanel/Tag");
+                ASSERT_TRUE(panel && tag);
+                if (panel->GetComponent<engine::CanvasGroup>()->Alpha == 0) {
+                    ++hidden;
+                    continue;
+                }
+                ++shown;
+                const engine::Rect label = rectOf(tag);
+                SCOPED_TRACE(std::string(area) + " at " + std::to_string(screen.y));
+                EXPECT_TRUE(free.Contains(label.min) && free.Contains(label.max));
+                EXPECT_FALSE(overlap(label, rectOf(Find("Counters")))) << label.max.y;
+                EXPECT_FALSE(overlap(label, rectOf(Find("StartRaid")))) << label.min.y;
+            }
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(hidden, 0);
 }
 
 TEST_F(MapHud, TheInfoWindowIsWholeAndUncoveredForEveryAreaAndScreen) {

@@ -1,4 +1,6 @@
 #include "MapTest.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace tarnwick::test {
 
@@ -72,6 +74,43 @@ TEST_F(MapTutorial, WaitsForAPlayerWhoWandersOff) {
         EXPECT_EQ(CanTap("StartRaid"), onBeach);
     }
     StartRaidFromMap(*this);
+}
+
+TEST_F(MapTutorial, AnAreasWindowOpensClearOfTheTipWhereverTheMapWasLeft) {
+    Give("RaidTutorialPassed");
+    Start();
+    TapAndSettle("TapToContinue");
+    const auto rectOf = [](std::string_view path) { return *engine::RectTransform::Of(*Find(path))->ScreenRect(); };
+    for (const engine::Vec3 dragTo : {engine::Vec3(-1, 0, -16), engine::Vec3(2, 0, -7)}) {
+        DragMapTo(*this, dragTo);
+        // The area just below the tip, whose window would grow under it.
+        const float tipBottom = rectOf("Tutorial/Tip").min.y;
+        std::optional<engine::Vec3> highest;
+        const Object areas = Find("Map/Mesh");
+        for (int area = 0; area < areas->ChildCount(); ++area) {
+            const engine::SceneObject& ground = *areas->Child(area).Find("Ground");
+            for (int index = 0; index < ground.ChildCount(); ++index) {
+                const engine::Vec3 tile = ground.Child(index).Position();
+                const engine::Vec2 pixel = ToScreen(tile);
+                if (pixel.y < tipBottom && !engine::UISystem::Current().HitTest(pixel).object &&
+                    (!highest || pixel.y > ToScreen(*highest).y)) {
+                    highest = tile;
+                }
+            }
+        }
+        ASSERT_TRUE(highest);
+        TapInWorld(*highest);
+        int framesShown = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            RunFrames();
+            if (Find("AreaWindow/Bubble")) {
+                ++framesShown;
+                ASSERT_LT(rectOf("AreaWindow/Bubble").max.y, rectOf("Tutorial/Tip").min.y) << "on frame " << frame;
+            }
+        }
+        EXPECT_GT(framesShown, 0);
+        CloseAreaWindow(*this);
+    }
 }
 
 } // namespace

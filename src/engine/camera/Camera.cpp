@@ -16,7 +16,8 @@ Vec2 ScreenSize() {
 } // namespace
 
 void Camera::Fields(core::FieldTable& fields) {
-    fields("fieldOfView", FieldOfView)("narrowestAspect", NarrowestAspect)("nearPlane", NearPlane);
+    fields("fieldOfView", FieldOfView)("narrowestAspect", NarrowestAspect)("widestAspect", WidestAspect);
+    fields("nearPlane", NearPlane);
     fields("farPlane", FarPlane)("priority", Priority)("clearColor", ClearColor);
 }
 
@@ -33,7 +34,10 @@ Handle<Camera> Camera::Main() {
 Vec2 Camera::HalfExtents() const {
     const Vec2 screen = ScreenSize();
     const float aspect = screen.x / screen.y;
-    const float vertical = std::tan(glm::radians(FieldOfView) / 2) * std::max(1.0F, NarrowestAspect / aspect);
+    float vertical = std::tan(glm::radians(FieldOfView) / 2) * std::max(1.0F, NarrowestAspect / aspect);
+    if (WidestAspect > 0 && aspect > WidestAspect) {
+        vertical *= WidestAspect / aspect;
+    }
     return {vertical * aspect, vertical};
 }
 

@@ -26,6 +26,8 @@ public:
     float FieldOfView = 30;
     /// On a screen narrower than this width over height, the angle widens so that nothing is lost at the sides.
     float NarrowestAspect = 0;
+    /// On a screen wider than this, the angle narrows so that nothing more shows at the sides; zero is no limit.
+    float WidestAspect = 0;
     float NearPlane = 1;
     float FarPlane = 400;
     int Priority = 0;

@@ -91,6 +91,15 @@ void ParticleSystem::OnLateFrame() {
     }
 }
 
+std::vector<Vec3> ParticleSystem::ParticlePositions() const {
+    std::vector<Vec3> positions;
+    positions.reserve(particles.size());
+    for (const Particle& particle : particles) {
+        positions.push_back(particle.position);
+    }
+    return positions;
+}
+
 void ParticleSystem::Restart() {
     emitting = IsRunning();
     time = 0;

@@ -20,6 +20,8 @@ public:
     void SetBurstCount(int burst, int count);
 
     int ParticleCount() const { return static_cast<int>(particles.size()); }
+    /// Where the living particles are: in the object's own space on a canvas, in the world otherwise.
+    std::vector<Vec3> ParticlePositions() const;
 
     void Draw(CameraView& view) override;
     void DrawOnCanvas(QuadList& quads, const QuadStyle& style, float alpha) override;

@@ -65,4 +65,31 @@ bool ScriptAnimationProvider::IsCutShort() const {
     return (hasHost && !animatedObject) || (wait && !wait->IsRunning());
 }
 
+namespace {
+
+core::Task<> FinishWhen(std::function<bool()> isOver, core::Action onFinish) {
+    auto over = engine::WaitUntil(std::move(isOver));
+    co_await over;
+    onFinish();
+}
+
+} // namespace
+
+WaitAnimationProvider::WaitAnimationProvider(std::function<bool()> isOver, const core::Handle<engine::Component>& host,
+                                             std::string name)
+    : BaseAnimationProvider({}, {}, std::move(name), 0), isOver(std::move(isOver)), host(host),
+      hasHost(static_cast<bool>(host)) {}
+
+void WaitAnimationProvider::Begin(core::Action onFinish) {
+    if (!hasHost || isOver()) {
+        onFinish();
+    } else if (host) {
+        wait = host->StartRoutine(FinishWhen(isOver, std::move(onFinish)));
+    }
+}
+
+bool WaitAnimationProvider::IsCutShort() const {
+    return (hasHost && !host) || (wait && !wait->IsRunning());
+}
+
 } // namespace tarnwick::code

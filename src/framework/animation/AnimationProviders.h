@@ -82,4 +82,20 @@ private:
     std::optional<core::Routine> wait;
 };
 
+/// An item that lasts until its condition holds, tested at its start and then once a frame. Without a host it lasts no
+/// time.
+class WaitAnimationProvider : public BaseAnimationProvider {
+public:
+    WaitAnimationProvider(std::function<bool()> isOver, const core::Handle<engine::Component>& host, std::string name);
+
+private:
+    void Begin(core::Action onFinish) override;
+    bool IsCutShort() const override;
+
+    std::function<bool()> isOver;
+    core::Handle<engine::Component> host;
+    bool hasHost;
+    std::optional<core::Routine> wait;
+};
+
 } // namespace tarnwick::code

@@ -50,6 +50,12 @@ public:
 /// The camera over the map. Its actions carry x, y and z in world space.
 class IWorldMapCameraView : public virtual ICameraView {
 public:
+    /// How long the camera takes to reach a position that it is asked to move to, unless it travels with the hero.
+    static constexpr float GLIDE_SECONDS = 0.5F;
+
+    /// Whether it is still on its way to the last position that it was asked to move to.
+    virtual bool IsGliding() const = 0;
+
     core::Signal<float, float, float> MoveByWorldDelta;
     core::Signal<float, float, float> MoveToPosition;
 };
@@ -62,8 +68,12 @@ public:
 
     virtual void OnEntersArea(core::Handle<IWorldMapAreaView> area) = 0;
     virtual void OnChangeHeroType(const HeroType* heroType) = 0;
+    /// Whether a hop into an area waits in the queue or is under way.
+    virtual bool IsOnTheWay() const = 0;
 
     core::Signal<core::Handle<IWorldMapAreaView>> EntersArea;
+    /// Raised as a hop begins, with the seconds that it takes.
+    core::Signal<float> HopStarts;
 };
 
 /// Shows one choice of the hero-type selector.

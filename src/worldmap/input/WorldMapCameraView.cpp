@@ -18,6 +18,7 @@ void WorldMapCameraView::MakeCameraReady() {
     target = vCam->Follow;
     targetBody = target->GetComponent<engine::RigidBody>();
     target->SetPosition(ObjectOf(inputContext->Hero.Value()).Position());
+    inputContext->Hero.Value()->HopStarts.Subscribe(this, &WorldMapCameraView::OnHopStarts);
     vCam->Cut();
     OnReady();
 }
@@ -32,9 +33,25 @@ void WorldMapCameraView::OnMoveByWorldDelta(float x, float /*y*/, float z) {
 }
 
 void WorldMapCameraView::OnMoveToPosition(float x, float /*y*/, float z) {
-    constexpr float GLIDE_SECONDS = 0.5F;
+    // Gliding ahead, the camera would leave the hero behind, out of sight: it waits for his hop and keeps pace with it.
+    if (inputContext->Hero.Value()->IsOnTheWay()) {
+        glide.Kill();
+        goalAfterHop = engine::Vec2(x, z);
+        return;
+    }
+    goalAfterHop.reset();
+    GlideTo({x, z}, GLIDE_SECONDS, engine::Ease::OUT_QUAD);
+}
+
+void WorldMapCameraView::OnHopStarts(float seconds) {
+    if (const auto goal = std::exchange(goalAfterHop, std::nullopt)) {
+        GlideTo(*goal, seconds, engine::Ease::LINEAR);
+    }
+}
+
+void WorldMapCameraView::GlideTo(engine::Vec2 goal, float seconds, engine::Ease ease) {
     glide.Kill();
-    glide = engine::tween::Move(*target, {x, target->Position().y, z}, GLIDE_SECONDS).Play();
+    glide = engine::tween::Move(*target, {goal.x, target->Position().y, goal.y}, seconds).SetEase(ease).Play();
 }
 
 } // namespace tarnwick::vyk

@@ -16,6 +16,8 @@ class WorldMapCameraView : public BaseCameraView<WorldMapPlayerInputContext> {
 public:
     void Fields(core::FieldTable& fields) override;
 
+    bool IsGliding() const override { return glide.IsPlaying() || goalAfterHop.has_value(); }
+
 protected:
     void MakeCameraReady() override;
     code::FieldSetNotifier<WorldMapPlayerInputContext>& ContextToWaitFor() const override;
@@ -23,6 +25,8 @@ protected:
 private:
     void OnMoveByWorldDelta(float x, float y, float z);
     void OnMoveToPosition(float x, float y, float z);
+    void OnHopStarts(float seconds);
+    void GlideTo(engine::Vec2 goal, float seconds, engine::Ease ease);
 
     core::Handle<engine::VirtualCamera> vCam;
     /// World units a second, however fast the finger is.
@@ -31,6 +35,8 @@ private:
     core::Handle<engine::SceneObject> target;
     core::Handle<engine::RigidBody> targetBody;
     engine::Tween glide;
+    /// In x and z: where to go along with the hero, once his hop begins.
+    std::optional<engine::Vec2> goalAfterHop;
 };
 
 } // namespace tarnwick::vyk

@@ -18,6 +18,11 @@ void BaseWorldMapInfoWindowController::OnPlayerInputContextReady(ISceneControlle
 
 void BaseWorldMapInfoWindowController::ShowAnimated(engine::Vec3 position) {
     ChangeVisibility(true);
+    const core::Handle<IWorldMapCameraView> camera = inputContext->Camera.Value();
+    camera->MoveToPosition(position.x + cameraFocusOffset.x, position.y, position.z + cameraFocusOffset.y);
+    // Opened before the camera is there, the window would grow wherever the area happened to be: under the HUD.
+    Sequencer().EnqueueAnimation(code::WaitAnimationProvider([camera] { return !camera || !camera->IsGliding(); }, this,
+                                                             "info screen waits for the camera"));
     Sequencer().EnqueueAnimation(code::TweenAnimationProvider(ScaleBetween(0, 1), "info screen show", [this, position] {
         constexpr float OVERLAP = 0.5F;
         engine::SceneObject& window = *Element();
@@ -27,8 +32,6 @@ void BaseWorldMapInfoWindowController::ShowAnimated(engine::Vec3 position) {
         window.SetPosition(position + engine::UP * (height - OVERLAP));
         Object().SetActive(true);
     }));
-    inputContext->Camera->MoveToPosition(position.x + cameraFocusOffset.x, position.y,
-                                         position.z + cameraFocusOffset.y);
 }
 
 void BaseWorldMapInfoWindowController::HideAnimated() {

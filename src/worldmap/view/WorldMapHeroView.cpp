@@ -32,9 +32,18 @@ void WorldMapHeroView::OnEntersArea(core::Handle<IWorldMapAreaView> area) {
     constexpr int HOPS = 4;
     constexpr float SECONDS = 1;
     const engine::Vec3 goal = area.Cast<WorldMapAreaView>()->GetHeroPosition();
+    ++hopsToMake;
     animationSequencer->EnqueueAnimation(code::TweenAnimationProvider(
         engine::tween::Jump(Object(), goal, HOP_HEIGHT, HOPS, SECONDS).SetEase(engine::Ease::LINEAR),
-        "hero enters area", [this] { SetWalking(true); }, [this] { SetWalking(false); }));
+        "hero enters area",
+        [this] {
+            SetWalking(true);
+            HopStarts(SECONDS);
+        },
+        [this] {
+            SetWalking(false);
+            --hopsToMake;
+        }));
 }
 
 void WorldMapHeroView::OnChangeHeroType(const HeroType* heroType) {

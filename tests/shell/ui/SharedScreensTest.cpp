@@ -1,4 +1,5 @@
 #include "ScreensTest.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -245,22 +246,69 @@ float BottomOf(std::string_view path) {
 }
 
 TEST_F(SharedScreens, AHintKeepsToItsArrowOnEveryShapeOfScreen) {
-    std::optional<float> gapOnAPhone;
-    for (const engine::Vec2 screen : {engine::Vec2{540, 1170}, {540, 960}, {500, 1170}, {768, 1024}}) {
+    std::optional<engine::Vec2> gapAndWidthOnAPhone;
+    for (const engine::Vec2 screen : {engine::Vec2{540, 1170}, {540, 960}, {500, 1170}, {768, 1024}, {900, 1200}}) {
         device.SetScreenSize(screen);
         StartStage(R"([{"name": "High", "template": "ui/Counter",
                         "components": {"RectTransform": {"anchor": "top"}, "QuickHintButtonController": {}}},
+                       {"name": "Corner", "template": "ui/Counter",
+                        "components": {"RectTransform": {"anchor": "bottom-left"}, "QuickHintButtonController": {}}},
                        {"name": "Hint", "template": "ui/HintPanel"}])");
-        Find("High")->GetComponent<QuickHintButtonController>()->Init(*Asset<GameItemSO>("Gold").ToUIItemData(),
-                                                                      Root().GetUIElement<QuickHintPanelController>());
-        Touch(Phase::DOWN, PointOf("High"));
-        RunSeconds(1);
-        const float unitsPerPixel = glm::compMax(engine::Canvas::REFERENCE_SIZE / screen);
-        const float gap = (BottomOf("Arrow") - TopOf("Bubble")) * unitsPerPixel;
-        EXPECT_NEAR(gap, gapOnAPhone.value_or(gap), 1) << screen.x << "x" << screen.y;
-        gapOnAPhone = gapOnAPhone.value_or(gap);
-        Touch(Phase::UP, PointOf("High"));
+        for (const char* held : {"High", "Corner"}) {
+            SCOPED_TRACE(std::string(held) + " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
+            Find(held)->GetComponent<QuickHintButtonController>()->Init(
+                *Asset<GameItemSO>("Gold").ToUIItemData(), Root().GetUIElement<QuickHintPanelController>());
+            Touch(Phase::DOWN, PointOf(held));
+            RunSeconds(1);
+            const float unitsPerPixel = glm::compMax(engine::Canvas::REFERENCE_SIZE / screen);
+            const auto bubble = engine::RectTransform::Of(*Find("Bubble"))->WorldCorners();
+            const float width = (bubble[2].x - bubble[0].x) * unitsPerPixel;
+            if (std::string_view(held) == "High") {
+                // A bubble, not a banner: on a tablet it keeps the size that it has on a phone.
+                const engine::Vec2 gapAndWidth{(BottomOf("Arrow") - TopOf("Bubble")) * unitsPerPixel, width};
+                EXPECT_NEAR(gapAndWidth.x, gapAndWidthOnAPhone.value_or(gapAndWidth).x, 1);
+                EXPECT_NEAR(gapAndWidth.y, gapAndWidthOnAPhone.value_or(gapAndWidth).y, 1);
+                gapAndWidthOnAPhone = gapAndWidthOnAPhone.value_or(gapAndWidth);
+            }
+            const float arrow = PointOf("Arrow").x;
+            EXPECT_TRUE(bubble[0].x < arrow && arrow < bubble[2].x) << arrow;
+            EXPECT_TRUE(bubble[0].x >= 0 && bubble[2].x <= screen.x) << bubble[0].x << " to " << bubble[2].x;
+            Touch(Phase::UP, PointOf(held));
+            RunSeconds(0.5F);
+        }
         Quit();
+    }
+}
+
+TEST_F(SharedScreens, TheRewardsSparklesKeepOffItsTitle) {
+    StartStage();
+    const auto item = [](std::string_view name) { return &Asset<GameItemSO>(name); };
+    // The second reward fills two rows, and so a taller window.
+    for (const auto& reward :
+         {vyk::ItemCollection{{item("Gold"), 50}}, vyk::ItemCollection{{item("Gold"), 50},
+                                                                       {item("Energy"), 3},
+                                                                       {item("WisdomPoints"), 2},
+                                                                       {item("ConquerPoints"), 4},
+                                                                       {item("ExplorationPoints"), 5}}}) {
+        GlobalUI().ShowRewardPopup("Area conquered!", reward);
+        const Object ribbon = WaitFor("Reward/Ribbon");
+        int sparkles = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            RunFrames();
+            const auto title = *engine::RectTransform::Of(*ribbon)->ScreenRect();
+            for (const char* system : {"Reward/Stars", "Reward/Sparks"}) {
+                const Object sparkle = Find(system);
+                for (const engine::Vec3 position :
+                     sparkle->GetComponent<engine::ParticleSystem>()->ParticlePositions()) {
+                    ++sparkles;
+                    const engine::Vec2 point(sparkle->ToWorld(position));
+                    ASSERT_FALSE(title.Contains(point))
+                        << system << " at " << point.x << ", " << point.y << " on frame " << frame;
+                }
+            }
+        }
+        EXPECT_GT(sparkles, 0);
+        TapAndWait("Reward/Collect");
     }
 }
 

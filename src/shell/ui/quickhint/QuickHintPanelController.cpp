@@ -5,6 +5,8 @@
 
 #include <glm/gtx/component_wise.hpp>
 
+#include <algorithm>
+
 namespace tarnwick::vyk {
 
 namespace {
@@ -54,7 +56,15 @@ void QuickHintPanelController::PlaceBeside(const engine::SceneObject& origin) co
     // Canvases scale by their narrower side, so on a screen taller than the reference the width sets the scale.
     const float pixelsPerUnit = glm::compMin(screen / referenceCanvasSize);
     const float offset = pixelsPerUnit * (opensBelow ? -distance : distance);
-    Element()->SetPosition({Element()->Position().x, edge + offset, 0});
+    Element()->SetPosition({BesideArrow(hintAnchor->Position().x, pixelsPerUnit), edge + offset, 0});
+}
+
+float QuickHintPanelController::BesideArrow(float arrowX, float pixelsPerUnit) const {
+    // On a phone the bubble spans the screen; on a wider one it is narrower, and moves over to keep the arrow on it.
+    const float keptX = Element()->Position().x;
+    const float reach =
+        pixelsPerUnit * (RectOf(*Element()).LocalRect().Size().x / 2 - RectOf(*hintAnchor).LocalRect().Size().x);
+    return reach <= 0 ? keptX : std::clamp(keptX, arrowX - reach, arrowX + reach);
 }
 
 void QuickHintPanelController::OnChangeHintVisibility(bool isVisible) {

@@ -18,6 +18,8 @@ public:
 
 private:
     void PlaceBeside(const engine::SceneObject& origin) const;
+    /// The bubble's x, in pixels, that keeps it over an arrow at that x.
+    float BesideArrow(float arrowX, float pixelsPerUnit) const;
     void OnChangeHintVisibility(bool isVisible);
 
     /// Its y is the gap between the arrow and the panel.
