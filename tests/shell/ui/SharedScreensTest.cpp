@@ -343,6 +343,7 @@ TEST_F(SharedScreens, AConditionalButtonRebuildsItsCostRowsAndAnswersTheConditio
     button->Init([&] { ran.emplace_back("paid"); }, [&] { ran.emplace_back("refused"); }, [&] { return affordable; });
     const auto amounts = [&] {
         std::vector<std::string> texts;
+        texts.reserve(static_cast<std::size_t>(costs->ChildCount()));
         for (int index = 0; index < costs->ChildCount(); ++index) {
             texts.push_back(costs->Child(index).Find("Amount")->GetComponent<engine::Text>()->GetText());
         }
