@@ -88,10 +88,12 @@ void WorldMapAreaInfoWindowController::OnAreaShowInfo(const core::Handle<IWorldM
 }
 
 void WorldMapAreaInfoWindowController::OnAreaHideInfo() {
+    // Hidden before the area is forgotten, so that its outline goes out with the window.
     if (Object().IsActiveSelf()) {
         SwitchVisibility(false);
     }
     areaModel = nullptr;
+    areaView = nullptr;
 }
 
 void WorldMapAreaInfoWindowController::OnPlayerGameItemAmountChanged(const GameItem* /*item*/, int /*change*/) const {
