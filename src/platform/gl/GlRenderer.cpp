@@ -43,6 +43,7 @@ void GlRenderer::Draw(const engine::DrawList& frame) {
         DrawView(*frame.view, size);
         screen->Bind();
         world->CopyOut({0, 0});
+        DrawSky(frame.view->atmosphere.sky, size);
     } else {
         screen->Bind();
         ClearTo(BLACK);
@@ -65,27 +66,37 @@ void GlRenderer::DrawView(const engine::CameraView& view, engine::Vec2 screenSiz
     glClear(GL_DEPTH_BUFFER_BIT);
     if (stops.size() < 2) {
         ClearTo(stops.empty() ? view.clearColor : stops.front());
+    } else {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
     meshes.Draw(view);
 
     glDepthMask(GL_FALSE);
-    DrawSky(stops, screenSize);
     glEnable(GL_BLEND);
     quads.Draw(view.effects, view.viewProjection, screenSize);
     quads.Draw(view.labels, view.viewProjection, screenSize);
 }
 
-/// On the far plane and after the meshes, so that only what they leave bare is painted.
+/// Under the resolved view, where its alpha says how much of each pixel the world left bare: one sample a pixel, where
+/// drawing it into the multisampled picture would cost four.
 void GlRenderer::DrawSky(const std::vector<engine::Color>& stops, engine::Vec2 screenSize) {
+    if (stops.size() < 2) {
+        return;
+    }
     const auto corner = [&](float x, std::size_t stop) {
         const float y = 1 - 2 * static_cast<float>(stop) / static_cast<float>(stops.size() - 1);
-        return engine::QuadVertex{.position = {x, y, 1}, .color = stops[stop].WithAlpha(1).Bytes()};
+        return engine::QuadVertex{.position = {x, y, 0}, .color = stops[stop].WithAlpha(1).Bytes()};
     };
     sky.Clear();
     for (std::size_t lower = 1; lower < stops.size(); ++lower) {
         sky.Add({}, {corner(-1, lower), corner(-1, lower - 1), corner(1, lower - 1), corner(1, lower)});
     }
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     quads.Draw(sky, engine::Mat4(1), screenSize);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 Picture GlRenderer::Snapshot() const {
