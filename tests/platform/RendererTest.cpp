@@ -85,6 +85,9 @@ TEST_F(Renderer, LightsFacesInLinearLightThenHazesThem) {
     view.effects.Add({}, {0, 0, 0.5F}, engine::RIGHT, engine::UP, {1, 0, 0});
     EXPECT_THAT(Pixel(8, 8), IsRgb(188, 188, 188)) << "self-lit, and in front of the effect";
     EXPECT_THAT(Pixel(60, 48), IsRgb(255, 0, 0));
+    view.effects.Clear();
+    view.effects.Add({.additive = true}, {0, 0, 0.5F}, engine::RIGHT, engine::UP, {0.2F, 0, 0});
+    EXPECT_THAT(Pixel(60, 48), IsRgb(244, 193, 193)) << "a glow adds to the sky behind it";
     view.topLabels.Add({}, {0, 0, 0.5F}, engine::RIGHT, engine::UP, {0, 1, 0});
     EXPECT_THAT(Pixel(8, 8), IsRgb(0, 255, 0));
 }
