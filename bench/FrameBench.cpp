@@ -29,10 +29,10 @@ constexpr const char* FLOOR_TEMPLATE = R"({"model": "towers/hills_floor5", "over
     "Room0Actor0": {"children": [{"template": "Figure", "model": "actors/goblin"}]},
     "Room0Actor1": {"children": [{"template": "Figure", "model": "actors/skeleton"}]},
     "Room0Actor2": {"children": [{"template": "Figure", "model": "actors/slime"}]},
-    "Room1Hero": {"children": [{"template": "Figure", "model": "actors/yeti"}]},
+    "Room1Hero": {"children": [{"template": "Figure", "model": "actors/crab"}]},
     "Room1Actor0": {"children": [{"template": "Figure", "model": "actors/boar"}]},
-    "Room1Actor1": {"children": [{"template": "Figure", "model": "actors/ogre"}]},
-    "Room1Actor2": {"children": [{"template": "Figure", "model": "actors/dragon"}]}}})";
+    "Room1Actor1": {"children": [{"template": "Figure", "model": "actors/golem"}]},
+    "Room1Actor2": {"children": [{"template": "Figure", "model": "actors/bat"}]}}})";
 
 constexpr const char* FIGURE_TEMPLATE = R"({"components": {"Animator": {}}, "children": [
     {"position": [0, 1.5, 0], "scale": 0.0075, "components": {
