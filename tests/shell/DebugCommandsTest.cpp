@@ -69,7 +69,8 @@ TEST_F(DebugCommands, PlayerStartsAfreshFromTheAuthoredProfileAndQuits) {
         StartWithoutScene();
         for (const std::string action : {"reset", "debug"}) {
             SCOPED_TRACE(action + (debugBuild ? " in a debug build" : " in a release build"));
-            const auto& settings = action == "reset" ? App().ReleaseAppSettings() : App().DebugAppSettings();
+            const bool debugProfile = action == "debug" || debugBuild;
+            const auto& settings = debugProfile ? App().DebugAppSettings() : App().ReleaseAppSettings();
             const int authoredGold = settings.playerProfile->GameItems.ValueOr(&Asset<GameItemSO>("Gold"), 0);
             Give("Gold", 777);
             Service<PlayerProfileService>().StartEnergyForAdsTimer(core::TimeSpan::FromSeconds(600));

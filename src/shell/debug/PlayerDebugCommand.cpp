@@ -23,9 +23,9 @@ void StartAfreshAndQuit(const ApplicationSettingsSO& settings, SimpleLocator& se
     ApplicationController::Quit();
 }
 
-/// The release profile in every build; "debug" is the one for the debug profile.
+/// The profile of the build that runs: in a debug build that is the debug profile.
 void Reset(const std::string& /*parameters*/, SimpleLocator& services, SimpleLocator& /*entityFactories*/) {
-    StartAfreshAndQuit(App().ReleaseAppSettings(), services);
+    StartAfreshAndQuit(App().AppSettings(), services);
 }
 
 void UseDebugProfile(const std::string& /*parameters*/, SimpleLocator& services, SimpleLocator& /*entityFactories*/) {
