@@ -116,12 +116,13 @@ TEST_F(Tutorials, StepsAdvanceByTapsAndTriggers) {
 
 using Triggers = FrameworkTest;
 
+struct Hearer : core::Owner {
+    explicit Hearer(core::Action onHear) : action(std::move(onHear)) {}
+    void Hear() { action(); }
+    core::Action action;
+};
+
 TEST_F(Triggers, TheLatestListenerIsFirstAndAnExceptionEndsTheFiring) {
-    struct Hearer : core::Owner {
-        explicit Hearer(core::Action onHear) : action(std::move(onHear)) {}
-        void Hear() { action(); }
-        core::Action action;
-    };
     Hearer unreached(Note("unreached"));
     Hearer throwing([] { throw core::Error("broken"); });
     Hearer early(Note("early"));
@@ -137,6 +138,38 @@ TEST_F(Triggers, TheLatestListenerIsFirstAndAnExceptionEndsTheFiring) {
     EXPECT_EQ(heard, "late early");
     EXPECT_TRUE(trigger.IsTriggered());
     EXPECT_THAT(log->warnings, ElementsAre(HasSubstr("throws an exception : broken")));
+}
+
+TEST_F(Triggers, AFiringReachesEveryoneWhoListenedWhenItBegan) {
+    CustomTriggerSO trigger;
+    Hearer first(Note("first"));
+    Hearer second(Note("second"));
+    Hearer added(Note("added"));
+    struct Change {
+        std::string what;
+        core::Action action;
+        std::string nextFiring;
+    };
+    const std::vector<Change> changes = {
+        {"clears the list", [&] { trigger.UnregisterAllListeners(); }, ""},
+        {"unregisters the first", [&] { trigger.UnregisterListener(&first, &Hearer::Hear); }, "second"},
+        {"unregisters itself", [&] { trigger.UnregisterListener(&second, &Hearer::Hear); }, "first"},
+        {"registers another", [&] { trigger.RegisterListener(&added, &Hearer::Hear); }, "added second first"}};
+    for (const Change& change : changes) {
+        trigger.Reset();
+        trigger.RegisterListener(&first, &Hearer::Hear);
+        trigger.RegisterListener(&second, &Hearer::Hear);
+        second.action = [&] {
+            Note("second")();
+            change.action();
+        };
+        trigger.Trigger();
+        EXPECT_EQ(TakeHeard(), "second first") << "the later listener " << change.what;
+        second.action = Note("second");
+        trigger.Trigger();
+        EXPECT_EQ(TakeHeard(), change.nextFiring) << "the later listener " << change.what;
+    }
+    EXPECT_THAT(log->warnings, IsEmpty());
 }
 
 TEST_F(Triggers, AnEventReachesTheBoundCallsOfEnabledListeners) {

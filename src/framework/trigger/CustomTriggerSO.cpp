@@ -9,18 +9,19 @@ namespace tarnwick::code {
 void CustomTriggerSO::Trigger() {
     triggered = true;
     Log::log(LogPrefix::TRIGGER, "Trigger {} invoking {} listeners", AssetName, listeners.size());
+    // A listener may register or unregister listeners, as a tutorial step does when it starts or completes: the firing
+    // goes over the list as it stood when it began, and skips only those whose object has gone.
+    const std::vector<Listener> firing = listeners;
     try {
-        for (std::size_t index = listeners.size(); index-- > 0;) {
-            const Listener listener = listeners.at(index);
-            if (listener.target) {
-                (listener.target.Get()->*listener.method)();
-            } else {
-                listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(index));
+        for (auto listener = firing.rbegin(); listener != firing.rend(); ++listener) {
+            if (listener->target) {
+                (listener->target.Get()->*listener->method)();
             }
         }
     } catch (const std::exception& error) {
         Log::Warning("Trigger {} throws an exception : {}", AssetName, error.what());
     }
+    std::erase_if(listeners, [](const Listener& listener) { return !listener.target; });
 }
 
 void CustomTriggerSO::Reset() {

@@ -21,7 +21,8 @@ public:
 
     void UnregisterAllListeners() { listeners.clear(); }
 
-    /// Calls the listeners, the latest first. An exception ends the firing and is logged as a warning.
+    /// Calls the listeners registered when it begins, the latest first, even those that a listener unregisters. An
+    /// exception ends the firing and is logged as a warning.
     void Trigger();
 
     /// Forgets the firing and the listeners.
