@@ -58,6 +58,25 @@ TEST_F(Sequencer, AQuietItemRaisesOnlyTheStop) {
     EXPECT_EQ(heard, "a /a stop");
 }
 
+TEST_F(Sequencer, DiscardingTheQueueStillEndsWithTheStop) {
+    const std::map<std::string, std::pair<float, std::string>> cases = {
+        {"nothing", {0, ""}},
+        {"two waiting", {0, "start stop"}},
+        {"one playing, one waiting", {0.1F, "start first /first stop"}}};
+    for (const auto& [queue, discarded] : cases) {
+        const auto& [after, heardByTheEnd] = discarded;
+        if (queue != "nothing") {
+            sequencer->EnqueueAnimation(Script("first", 0.5F));
+            sequencer->EnqueueAnimation(Script("second", 0));
+        }
+        RunSeconds(after);
+        sequencer->DiscardQueuedAnimations();
+        RunSeconds(1);
+        EXPECT_EQ(TakeHeard(), heardByTheEnd) << queue;
+        EXPECT_TRUE(sequencer->NoMoreAnimations()) << queue;
+    }
+}
+
 TEST_F(Sequencer, AnItemPlayedDirectlyNeedNotBeKept) {
     Tweened("grow", Grow()).Play();
     Script("wait", 0.5F).Play();

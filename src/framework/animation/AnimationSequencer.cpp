@@ -14,6 +14,14 @@ void AnimationSequencer::EnqueueAnimation(std::shared_ptr<BaseAnimationProvider>
              AnimationsLeft());
 }
 
+void AnimationSequencer::DiscardQueuedAnimations() {
+    const bool wasBusy = !NoMoreAnimations();
+    animations.clear();
+    if (wasBusy && !currentAnimation) {
+        OnAnimationStop();
+    }
+}
+
 std::string AnimationSequencer::CurrentAnimationInfo() const {
     return currentAnimation ? fmt::format("{}, {}sec", currentAnimation->Name, currentAnimation->Duration) : "none";
 }

@@ -21,8 +21,9 @@ public:
         EnqueueAnimation(std::make_shared<Item>(std::move(item)));
     }
 
-    /// Forgets the items that are waiting; the one that is playing goes on to its end.
-    void DiscardQueuedAnimations() { animations.clear(); }
+    /// Forgets the items that are waiting; the one that is playing goes on to its end and raises the stop. With none
+    /// playing, the stop that the first of them promised is raised at once.
+    void DiscardQueuedAnimations();
 
     bool NoMoreAnimations() const { return animations.empty() && !currentAnimation; }
 
