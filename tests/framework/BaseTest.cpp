@@ -147,6 +147,27 @@ TEST_F(Timers, APeriodThatATickEndsExactlyIsPaidByTheNextCatchUp) {
     EXPECT_EQ(heard, "period finish");
 }
 
+TEST_F(Timers, APeriodIsPaidOnceWhateverTheSavesInBetween) {
+    const std::map<std::string, std::pair<core::Action, std::string>> reachingTheEnd = {
+        {"a tick", {[this] { Tick(10); }, "period period"}},
+        {"a catch-up", {[this] { service.SetCurrentTime(START + Seconds(10)); }, "period"}}};
+    for (const auto& [how, reachAndPaidAfterLoading] : reachingTheEnd) {
+        const auto& [reachTheEnd, paidAfterLoading] = reachAndPaidAfterLoading;
+        service.SetCurrentTime(START);
+        const auto saved = Schedule(60, 10);
+        reachTheEnd();
+        const TimedEventPersistentData record = service.ToPersistentData(*saved);
+        service.CancelEvent(saved);
+        TakeHeard();
+
+        const auto loaded = service.ToEntity(record);
+        service.ScheduleEvent(loaded, Note("tick"), Note("period"), Note("finish"));
+        service.SetCurrentTime(START + Seconds(25));
+        EXPECT_EQ(TakeHeard(), paidAfterLoading) << "the end of the first period reached by " << how;
+        service.CancelEvent(loaded);
+    }
+}
+
 TEST_F(Timers, AddedTimeReachesACountdownOnlyByCatchingUp) {
     const auto ticked = Schedule(2, 0);
     service.AddTimeToEvent(ticked, Seconds(10));

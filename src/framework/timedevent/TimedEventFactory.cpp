@@ -38,6 +38,12 @@ TimedEventPersistentData TimedEventFactory::ToPersistentData(const SimpleTimedEv
     record.duration = entity.Duration.Ticks;
     record.timeElapsed = entity.TimeElapsed.Ticks;
     record.period = entity.Period.Ticks;
+    // A tick that lands exactly on the end of a period leaves that period unpaid, with a second of padding left. An
+    // elapsed time on a period's end reads back as paid, so such a timer is written a tick short of the end, which
+    // reads back as unpaid; the next tick or catch-up pays it.
+    if (entity.IsPeriodic() && entity.TimeLeft.Ticks == core::TimeSpan::TICKS_PER_SECOND && record.timeElapsed > 0) {
+        --record.timeElapsed;
+    }
     return record;
 }
 
