@@ -73,14 +73,23 @@ TEST_F(Programs, RaidPrintsALineASeedAlsoForDrafts) {
     EXPECT_EQ(nlohmann::json::parse(output), second);
 }
 
-TEST_F(Programs, I18nTakesALocaleOutAndBackIn) {
-    const std::string file = "en_locale_data.json";
-    fs::copy_file(bin / "assets/i18n" / file, folder.Path() / file);
-    const auto original = nlohmann::json::parse(Read(file));
-    ASSERT_TRUE(Run("quorvale-tool i18n export en --dir .")) << output;
-    fs::remove(folder.Path() / file);
-    ASSERT_TRUE(Run("quorvale-tool i18n import en --dir .")) << output;
-    EXPECT_EQ(nlohmann::json::parse(Read(file)), original);
+TEST_F(Programs, I18nTakesEveryLocaleOutAndBackInWithNoLineChanged) {
+    constexpr std::string_view ENDING = "_locale_data.json";
+    int locales = 0;
+    for (const fs::directory_entry& shipped : fs::directory_iterator(bin / "assets/i18n")) {
+        const std::string file = shipped.path().filename().string();
+        if (!file.ends_with(ENDING)) {
+            continue;
+        }
+        const std::string locale = file.substr(0, file.size() - ENDING.size());
+        fs::copy_file(shipped.path(), folder.Path() / file);
+        ASSERT_TRUE(Run("quorvale-tool i18n export " + locale + " --dir .")) << output;
+        fs::remove(folder.Path() / file);
+        ASSERT_TRUE(Run("quorvale-tool i18n import " + locale + " --dir .")) << output;
+        EXPECT_EQ(Read(file), code::ReadTextFile(shipped.path())) << file;
+        ++locales;
+    }
+    EXPECT_GE(locales, 10);
     ASSERT_TRUE(Run("quorvale-tool i18n text en --dir .")) << output;
     EXPECT_THAT(Read("en_text_data.txt"), HasSubstr("Archer"));
 }

@@ -99,6 +99,7 @@ struct TranslatorTool : testing::Test {
 TEST_F(TranslatorTool, ALocaleSurvivesTheTripThroughCsv) {
     const I18nData data{{{"quotes", "\"a\" \"\" <sprite name=\"coin\">\""},
                          {"back,slash", "a\\n\\"},
+                         {"back\\slash", "key"},
                          {"lines", "one\ntwo,\r\n\nthree"},
                          {"spaced lines", "one \n two"},
                          {"empty", ""},
@@ -114,20 +115,45 @@ TEST_F(TranslatorTool, ALocaleSurvivesTheTripThroughCsv) {
 TEST_F(TranslatorTool, ASpreadsheetsExportIsTidied) {
     WriteTextFile(csv, "\xEF\xBB\xBFone,a, b </br> c\r\n\r\ntwo,\"<b>x</ b><Sprite name = \"\"coin\"\">\"");
     tool.GenerateJSONFromCSV("fi");
-    EXPECT_EQ(ReadTextFile(json), R"({
-    "items": [
-        {"k": "one","v": "a, b\nc"},
-        {"k": "two","v": "<b>x</b><sprite name=\"coin\">"}
-    ]
-}
+    EXPECT_EQ(ReadTextFile(json), R"({"items": [
+  {"k": "one", "v": "a, b\nc"},
+  {"k": "two", "v": "<b>x</b><sprite name=\"coin\">"}
+]}
 )");
 }
 
+TEST_F(TranslatorTool, ATextReachesTheGameAsTypedAndAKeyAsItStands) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> rows = {
+        {R"(typed,one\ntwo\t\\n)", "typed", "one\ntwo\t\\n"},
+        {R"(written,"one </br> ""two"" \""three\""\u00a0\ud83d\ude00")", "written", "one\n\"two\" \"three\"\u00a0😀"},
+        {R"(bare,say ""hi"" "loud")", "bare", "say \"hi\" loud"},
+        {R"("quoted","say ""hi"" ""loud""")", "quoted", "say \"hi\" \"loud\""},
+        {R"(a </br>\n<Sprite,x)", R"(a </br>\n<Sprite)", "x"},
+        {R"(a""b "c",x)", R"(a""b "c")", "x"},
+        {R"("a,""b""",x)", R"(a,"b")", "x"}};
+    std::string table;
+    I18nData expected;
+    for (const auto& [row, key, text] : rows) {
+        table += row + "\r\n";
+        expected.items.push_back({key, text});
+    }
+    WriteTextFile(csv, table);
+    tool.GenerateJSONFromCSV("fi");
+    EXPECT_EQ(ReadJson().items, expected.items);
+    EXPECT_THAT(ReadTextFile(json), HasSubstr(R"("v": "one\n\"two\" \"three\"\u00a0😀")"))
+        << "a no-break space stays in sight";
+}
+
 TEST_F(TranslatorTool, BadInputIsReportedAndChangesNothing) {
-    const std::map<std::string, std::string> cases = {
-        {"a,1\nno comma\nb,2", "line 2: there is no comma"},  {"a,\"1\n2\"\na,3", "line 3: the key \"a\" is repeated"},
-        {"a,1\nb,\"open", "line 2: a quote is never closed"}, {"a,\"1\",extra", "line 1: there is more"},
-        {"a,caf\xE9", "line 1: the text is not UTF-8"},       {"\n", "CSV file is empty"}};
+    const std::map<std::string, std::string> cases = {{"a,1\nno comma\nb,2", "line 2: there is no comma"},
+                                                      {"a,\"1\n2\"\na,3", "line 3: the key \"a\" is repeated"},
+                                                      {"a,1\nb,\"open", "line 2: a quote is never closed"},
+                                                      {"a,\"1\",extra", "line 1: there is more"},
+                                                      {"a,caf\xE9", "line 1: the text is not UTF-8"},
+                                                      {"\n", "CSV file is empty"},
+                                                      {"a,1\nb,C:\\new\\q", "line 2: \\q is no escape"},
+                                                      {"a,\\u00e", "line 1: \\u00e is no escape"},
+                                                      {"a,\\ud83dx", "line 1: \\ud83d is half of a character"}};
     WriteTextFile(json, "untouched");
     for (const auto& [text, problem] : cases) {
         WriteTextFile(csv, text);

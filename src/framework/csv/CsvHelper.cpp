@@ -1,5 +1,6 @@
 #include "framework/csv/CsvHelper.h"
 
+#include "framework/util/JsonStrings.h"
 #include "framework/util/Strings.h"
 #include "framework/util/TextFile.h"
 
@@ -9,6 +10,7 @@ namespace tarnwick::code {
 
 namespace {
 
+/// Tidies the rich-text tags that translators tend to mistype, and turns the written line breaks into escapes.
 const CsvHelper::Table FROM_CSV_REPLACEMENTS = {
     {"</ ", "</"},
     {"<Sprite", "<sprite"},
@@ -16,8 +18,20 @@ const CsvHelper::Table FROM_CSV_REPLACEMENTS = {
     {"sprite = ", "sprite="},
     {" </br>", "</br>"},
     {"</br> ", "</br>"},
-    {"</br>", "\n"},
+    {"</br>", "\\n"},
 };
+
+/// A cell without quotes around it may still hold some: a doubled one stands for one, and a single one is dropped.
+std::string WithoutBareQuotes(std::string_view cell) {
+    std::string text;
+    for (auto quote = cell.find('"'); quote != std::string_view::npos; quote = cell.find('"')) {
+        text += cell.substr(0, quote);
+        const bool doubled = cell.substr(quote).starts_with("\"\"");
+        text += doubled ? "\"" : "";
+        cell.remove_prefix(quote + (doubled ? 2 : 1));
+    }
+    return text + std::string(cell);
+}
 
 /// Takes rows of two cells from the front of a text.
 class RowReader {
@@ -32,20 +46,26 @@ public:
         return !rest.empty();
     }
 
+    /// As it stands, but for the quotes around it.
     std::string TakeKey() {
-        std::string key = TakeCell(",\r\n");
+        std::string key = Take("\"") ? TakeQuoted() : TakeUpTo(",\r\n");
         if (!Take(",")) {
             Fail("there is no comma after the key");
         }
-        return key;
+        return RequireUtf8(std::move(key));
     }
 
+    /// Tidied, with its escapes read: a "\n" that a translator typed is a line break.
     std::string TakeValue() {
-        std::string value = TakeCell("\r\n");
+        std::string value = Take("\"") ? TakeQuoted() : WithoutBareQuotes(TakeUpTo("\r\n"));
         if (!rest.empty() && !TakeLineEnd()) {
             Fail("there is more after the text's closing quote");
         }
-        return value;
+        try {
+            return FromJsonEscapes(CsvHelper::ReplaceCharacters(RequireUtf8(std::move(value)), FROM_CSV_REPLACEMENTS));
+        } catch (const core::FormatError& error) {
+            Fail(error.what());
+        }
     }
 
     [[noreturn]] void Fail(std::string_view problem) const {
@@ -83,12 +103,11 @@ private:
         return cell;
     }
 
-    std::string TakeCell(std::string_view stopsWhenBare) {
-        std::string cell = Take("\"") ? TakeQuoted() : TakeUpTo(stopsWhenBare);
+    std::string RequireUtf8(std::string cell) const {
         if (!IsValidUtf8(cell)) {
             Fail("the text is not UTF-8");
         }
-        return CsvHelper::ReplaceCharacters(std::move(cell), FROM_CSV_REPLACEMENTS);
+        return cell;
     }
 
     std::string_view rest;

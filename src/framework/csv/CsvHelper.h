@@ -8,7 +8,8 @@
 
 namespace tarnwick::code {
 
-/// Writes CSV tables, and reads those of a key and a text. A line break in a cell is written as "</br>".
+/// Writes CSV tables, and reads those of a key and a text. A line break in a cell is written as "</br>", and a text may
+/// hold the escapes of a JSON string, such as "\n".
 class CsvHelper {
 public:
     using Table = core::OrderedMap<std::string, std::string>;
@@ -20,8 +21,9 @@ public:
     const std::string& ToString() const { return text; }
     void Save(const std::filesystem::path& path) const;
 
-    /// Splits each row at its first comma, and tidies the rich-text tags that translators tend to mistype. Throws a
-    /// DataError for a missing file, and one with the line number for a malformed row or a repeated key.
+    /// Splits each row at its first comma. A key stays as it is, but for the quotes around it; a text has its rich-text
+    /// tags tidied, as translators tend to mistype them, and its escapes read. Throws a DataError for a missing file,
+    /// and one with the line number for a malformed row, a repeated key or a backslash that starts no escape.
     static Table Load(const std::filesystem::path& path);
 
     /// Applies the table's rows in order, each replacing every occurrence of its key.

@@ -2,6 +2,7 @@
 
 #include "framework/csv/CsvHelper.h"
 #include "framework/i18n/Languages.h"
+#include "framework/util/JsonStrings.h"
 #include "framework/util/Strings.h"
 #include "framework/util/TextFile.h"
 
@@ -36,14 +37,13 @@ std::string WithoutPunctuation(std::string text) {
     return text;
 }
 
-/// One row a line, so that a change of a text is a change of a line.
+/// Laid out as the shipped locale files are: one text a line, so that a change of a text is a change of a line.
 std::string LocaleJson(const CsvHelper::Table& texts) {
     std::vector<std::string> rows;
     for (const auto& [key, text] : texts) {
-        rows.push_back(
-            fmt::format(R"(        {{"k": {},"v": {}}})", core::ToJsonText(key, false), core::ToJsonText(text, false)));
+        rows.push_back(fmt::format(R"(  {{"k": {}, "v": {}}})", ToJsonString(key), ToJsonString(text)));
     }
-    return fmt::format("{{\n    \"items\": [\n{}\n    ]\n}}\n", fmt::join(rows, ",\n"));
+    return fmt::format("{{\"items\": [\n{}\n]}}\n", fmt::join(rows, ",\n"));
 }
 
 } // namespace
@@ -52,7 +52,8 @@ void I18nHelper::GenerateCSV(const std::string& locale) const {
     CsvHelper csv(',');
     for (const I18nDataItem& item : ReadLocale(locale).items) {
         csv.AppendCell(item.k);
-        csv.AppendCell(item.v);
+        // Reading takes the escapes of a text, though not of a key, so a backslash in a text is written as its escape.
+        csv.AppendCell(ReplaceAll(item.v, "\\", "\\\\"));
         csv.AppendNewLine();
     }
     const auto path = FileOf(locale, CSV_ENDING);
