@@ -68,8 +68,8 @@ public:
 
     virtual void OnEntersArea(core::Handle<IWorldMapAreaView> area) = 0;
     virtual void OnChangeHeroType(const HeroType* heroType) = 0;
-    /// Whether a hop into an area waits in the queue or is under way.
-    virtual bool IsOnTheWay() const = 0;
+    /// Whether a hop into an area waits in the queue, not yet begun: HopStarts is still to come.
+    virtual bool HasHopAhead() const = 0;
 
     core::Signal<core::Handle<IWorldMapAreaView>> EntersArea;
     /// Raised as a hop begins, with the seconds that it takes.
