@@ -1,7 +1,10 @@
 #include "MapTest.h"
+#include "framework/log/Log.h"
 #include "rules/context/GameContext.h"
+#include "rules/context/RaidGenerationContext.h"
 #include "rules/context/ShopContext.h"
 #include "rules/context/WorldMapDataContext.h"
+#include "rules/context/WorldMapPlayerInputContext.h"
 #include "shell/config/WorldMapAssets.h"
 #include "worldmap/scene/IWorldMapSceneController.h"
 #include "worldmap/ui/WorldMapAreaUIPanelController.h"
@@ -84,6 +87,28 @@ TEST_F(MapAreas, RefusedActionsSendNoEvents) {
     scene->ConquerArea(ModelOf("Beach"));
     scene->UpgradeArea(ModelOf("Harbour"));
     EXPECT_EQ(Events("explore_area").size() + Events("conquer_area").size() + Events("upgrade_area").size(), 0);
+}
+
+TEST_F(MapAreas, WithoutEnergyARaidIsRefusedWithAWarning) {
+    OpenMap({{"Beach", State::EXPLORED}});
+    SelectArea(*this, "Beach");
+    Give("Energy", -Amount("Energy"));
+    auto& input = *Service<vyk::GameContext>().WorldMapUserInputContext.Value();
+    int raidStarts = 0;
+    input.RaidStart.Subscribe(&input, [&] { ++raidStarts; });
+    // Release builds keep the log in memory.
+    code::Log::FlushLogs();
+    device.TakeConsole(engine::Severity::INFO);
+
+    FindComponent<vyk::IWorldMapSceneController>()->StartRaid();
+    RunSeconds(2);
+    code::Log::FlushLogs();
+    EXPECT_THAT(device.TakeConsole(engine::Severity::INFO),
+                testing::Contains(testing::HasSubstr("Not enough energy to start raid")));
+    EXPECT_FALSE(Service<vyk::GameContext>().RaidGenerationContext);
+    EXPECT_EQ(raidStarts, 0);
+    EXPECT_EQ(App().CurrentScene(), "WorldMap");
+    EXPECT_FALSE(App().IsSwitchingScene());
 }
 
 TEST_F(MapAreas, AHarvestThatWasTakenDuringTheAdIsNotPaidAgain) {
