@@ -1,4 +1,5 @@
 #include "MapTest.h"
+#include "engine/ui/Image.h"
 #include "framework/log/Log.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/RaidGenerationContext.h"
@@ -9,6 +10,8 @@
 #include "worldmap/scene/IWorldMapSceneController.h"
 #include "worldmap/ui/WorldMapAreaUIPanelController.h"
 #include "worldmap/view/WorldMapAreaView.h"
+
+#include <nlohmann/json.hpp>
 
 namespace tarnwick::test {
 
@@ -122,13 +125,23 @@ TEST_F(MapAreas, AHarvestThatWasTakenDuringTheAdIsNotPaidAgain) {
 }
 
 TEST_F(MapAreas, AnAreaThatYieldsNothingGetsNoFarmButtons) {
+    auto beach = nlohmann::json::parse(device.ReadAsset("data/areas/beach.json").value());
+    beach["BeachSettings"]["farmLoot"] = nlohmann::json::array();
+    device.extraAssets["data/areas/beach.json"] = beach.dump();
     Give("ConquerPoints", 16);
     OpenMap({{"Beach", State::EXPLORED}});
-    Asset<vyk::WorldMapAreaTypeSettingsSO>("BeachSettings").FarmLoot.clear();
     FarmArea(*this, "Harbour");
     ConquerArea(*this, "Beach");
-    EXPECT_TRUE(Shows("Beach", "Conquered"));
-    EXPECT_FALSE(Find("Harvest"));
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "on the conquest");
+        const auto& panel = *Find("Map/Mesh/Beach")->GetComponent<vyk::WorldMapAreaView>()->Panel();
+        EXPECT_TRUE(Shows("Beach", "Conquered"));
+        EXPECT_EQ(panel.Object().Find("Marker")->GetComponent<engine::Image>()->GetSprite()->name,
+                  "ui/marker_conquered");
+        EXPECT_FALSE(panel.Object().Find("Farm")->IsActiveSelf());
+        EXPECT_FALSE(Find("Harvest"));
+        Restart();
+    }
 }
 
 TEST_F(MapAreas, AreasOutOfReachExplainThemselvesAndTheHeroStays) {

@@ -30,7 +30,8 @@ public:
     virtual void OnExplore() = 0;
     virtual void OnConquer() = 0;
     virtual void OnUpgrade() = 0;
-    virtual void OnReadyToFarm() = 0;
+    /// After a conquest, also of an area that yields nothing, and whenever a harvest is due again.
+    virtual void OnReadyToFarm(bool isPossibleToFarm) = 0;
     virtual void OnFarm(const ItemCollection& farmLoot, core::TimeSpan farmDelay) = 0;
     virtual void OnFarmTimerChange(core::TimeSpan timeLeft) = 0;
 
