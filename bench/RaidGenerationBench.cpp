@@ -1,7 +1,7 @@
+#include "app/raidlab/RaidLab.h"
 #include "framework/log/Log.h"
 #include "raidlab/SampleRaids.h"
 #include "rules/VYKLogPrefix.h"
-#include "rules/generation/RaidLab.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,5 @@
 #include "app/GameTypes.h"
+#include "app/validation/RaidChecks.h"
 #include "engine/Engine.h"
 #include "framework/Framework.h"
 #include "framework/timedevent/TimedEventService.h"
@@ -8,18 +9,17 @@
 #include "rules/generation/ActorHPStrategies.h"
 #include "rules/generation/HeroGenerationSettings.h"
 #include "rules/generation/RaidGenerationSettings.h"
-#include "rules/generation/RaidLab.h"
 #include "rules/generation/TowerGenerationRule.h"
 #include "rules/player/EnergyManagementService.h"
 #include "rules/player/PlayerProfileService.h"
 #include "rules/player/TutorialService.h"
 #include "rules/raid/RaidService.h"
+#include "rules/raid/RaidSetUp.h"
 #include "rules/save/GameContextService.h"
 #include "rules/shop/ShopService.h"
 #include "rules/worldmap/WorldMapAreaService.h"
 #include "rules/worldmap/WorldMapService.h"
 #include "shell/config/ApplicationSettingsSO.h"
-#include "shell/config/RaidChecks.h"
 #include "support/FakeDevice.h"
 #include "support/solver/RaidSolver.h"
 
@@ -74,7 +74,7 @@ protected:
         Get<GameContext>().RaidGenerationContext = generation;
         auto& raids = Get<RaidService>();
         raids.InitNextRaidSeed();
-        raids.StartRaid(BuildRaid(locator, type, generation->Seed));
+        raids.StartRaid(SetUpRaid(locator, type, generation->Seed));
 
         const bool won = test::PlayRaid(locator, player);
         if (type.Settings->IsTutorialArea) {

@@ -3,6 +3,10 @@
 #include "engine/sdk/StorePurchaseButton.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "framework/ads/AdShowingStrategies.h"
+#include "framework/ads/BaseAdService.h"
+#include "framework/ads/mediation/MediationAdProvider.h"
+#include "framework/locator/SimpleLocator.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -124,6 +128,43 @@ TEST_F(StandIns, AdsCanFailAndStallAndEndWithTheEngine) {
     Start();
     EXPECT_THAT(HeardAfter(1), IsEmpty());
     EXPECT_FALSE(sdks.ads.IsReady(VideoAdFormat::REWARDED, "unit"));
+}
+
+TEST_F(StandIns, TheGamesAdServiceShowsTheirAdsAndHearsHowTheyEnd) {
+    code::MediationAdSettingsSO settings;
+    settings.SdkKey = "key";
+    settings.MaxAdLoadingAttempts = 2;
+    settings.MaxWaitForAdSeconds = 20;
+    settings.AndroidAdUnitSettings = {
+        {device.info.identifier, {{code::AdType::INTERSTITIAL, "full"}, {code::AdType::REWARDED, "reward"}}}};
+    code::SimpleLocator locator;
+    int refusals = 0;
+    code::BaseAdService service(locator, settings, std::make_shared<code::MediationAdProvider>(settings),
+                                std::make_shared<code::SimpleAttemptCountingAdShowingStrategy>(refusals), nullptr,
+                                nullptr, true);
+    service.Init({});
+    RunSeconds(1);
+    std::vector<std::string> ends;
+    service.AdFailed.Subscribe(this,
+                               [&](code::AdType, code::AdFailedReason why) { ends.emplace_back(core::EnumName(why)); });
+    const auto show = [&](code::AdType type, float watchSeconds) {
+        service.ShowVideoAd(
+            type, [&] { ends.emplace_back("complete"); }, [&] { ends.emplace_back("fail"); });
+        RunSeconds(watchSeconds);
+        if (Shown("Close")) {
+            Press("Close");
+        }
+        RunSeconds(1);
+        return std::exchange(ends, {});
+    };
+
+    EXPECT_THAT(show(code::AdType::INTERSTITIAL, 6), ElementsAre("complete"));
+    EXPECT_THAT(show(code::AdType::REWARDED, 6), ElementsAre("complete"));
+    EXPECT_THAT(show(code::AdType::REWARDED, 1), IsEmpty());
+    sdks.ads.State = Condition::FAILING;
+    EXPECT_THAT(show(code::AdType::REWARDED, 10), ElementsAre("PROVIDER_FAULT"));
+    sdks.ads.State = Condition::STALLED;
+    EXPECT_THAT(show(code::AdType::INTERSTITIAL, 25), ElementsAre("NO_INTERNET"));
 }
 
 TEST_F(StandIns, TheBannerHasALayoutAndRefreshesOnlyWhileItIsSeen) {

@@ -1,17 +1,23 @@
 #include "engine/camera/Camera.h"
+#include "engine/render/ModelRoot.h"
 #include "framework/animation/AnimationSequencer.h"
 #include "raid/figure/HeroView.h"
 #include "raid/figure/NumberBadge.h"
 #include "raid/scene/RaidInterfaces.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/context/GameContext.h"
+#include "rules/context/RaidPlayerInputContext.h"
 #include "rules/raid/RaidModel.h"
 #include "rules/room/RoomModel.h"
 #include "rules/section/SectionService.h"
+#include "rules/tower/TowerModel.h"
 #include "shell/config/WorldMapAssets.h"
+#include "shell/view/ObjectOf.h"
 #include "support/game/GameTest.h"
 #include "support/raid/RaidHands.h"
 #include "support/raid/ScriptedRaid.h"
+
+#include <nlohmann/json.hpp>
 
 namespace tarnwick::test {
 namespace {
@@ -148,6 +154,47 @@ TEST_F(RaidSceneTest, EveryRaidOfTheFirstTwoAreasIsPlayedInUnderAMinute) {
             const double start = engine::Engine::Current().Time.Time;
             ASSERT_TRUE(hands.Play()) << area << ", seed " << seed;
             EXPECT_LT(engine::Engine::Current().Time.Time - start, MOST_SECONDS) << area << ", seed " << seed;
+        }
+    }
+}
+
+TEST_F(RaidSceneTest, EachTowerAndFloorIsBuiltInItsAreasStyleWithARoofOnTheTopFloorOnly) {
+    // Without templates of its own, the hills are built in the default style.
+    auto factories = nlohmann::json::parse(device.ReadAsset("templates/app/RaidViewFactories.json").value());
+    for (auto* rows : {&factories["components"]["TowerViewFactory"]["towerTemplatesByAreaType"],
+                       &factories["components"]["SectionViewFactory"]["sectionTemplatesByAreaType"]}) {
+        rows->erase(std::ranges::find(*rows, "HillsArea", [](const auto& row) { return row["k"]; }));
+    }
+    device.extraAssets["templates/app/RaidViewFactories.json"] = factories.dump();
+
+    for (const auto& [area, style] : {std::pair("BeachArea", "beach"), {"HillsArea", "harbour"}}) {
+        SCOPED_TRACE(area);
+        hands.Open(area, 3);
+        const auto modelIn = [](const engine::SceneObject& object) {
+            const auto root = object.GetComponent<engine::ModelRoot>();
+            return root ? root->Source : nullptr;
+        };
+        const auto model = [&](const std::string& part) {
+            return &engine::Engine::Current().Assets.GetModel(fmt::format("towers/{}_{}", style, part));
+        };
+        const auto& raid = *Service<vyk::GameContext>().RaidUserInputContext->Raid.Value();
+        const auto& towers = RaidHands::Raid().Raid->Entity->Towers;
+        ASSERT_EQ(raid.TowerViews.size(), towers.size());
+        for (std::size_t index = 0; index < towers.size(); ++index) {
+            const vyk::Tower& tower = *towers[index];
+            const auto& towerView = raid.TowerViews[index];
+            EXPECT_EQ(modelIn(*vyk::ObjectOf(towerView).Find("Ground")), model("ground"));
+            ASSERT_EQ(std::ssize(towerView->SectionViews), tower.Height);
+            for (int row = 0; row < tower.Height; ++row) {
+                SCOPED_TRACE(fmt::format("tower {}, row {}", index, row));
+                const auto& floor = towerView->SectionViews[row];
+                const std::size_t rooms = tower.SectionAt(row).Rooms.size();
+                EXPECT_EQ(modelIn(vyk::ObjectOf(floor)), model(fmt::format("floor{}", rooms)));
+                ASSERT_EQ(static_cast<bool>(floor->Roof), row == tower.Height - 1);
+                if (floor->Roof) {
+                    EXPECT_EQ(modelIn(*vyk::ObjectOf(floor->Roof).Find("Roof1")), model("roof1"));
+                }
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "rules/actor/ActorType.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/actor/HpOperations.h"
@@ -16,6 +17,7 @@
 #include "shell/ui/i18n/Translate.h"
 #include "support/game/GameTest.h"
 #include "support/raid/RaidHands.h"
+#include "support/raid/ScriptedRaid.h"
 
 #include <set>
 
@@ -144,6 +146,14 @@ TEST_F(RaidScreensTest, TheLastRaidOfAnAreaOffersNoNextOne) {
 
     EXPECT_EQ(TextOf("RaidCount"), "8/8");
     EXPECT_EQ(SpriteOf(Find("Series/Fill")), "ui/bar_fill_gold");
+    EXPECT_FALSE(Find("NextRaid"));
+}
+
+TEST_F(RaidScreensTest, ADefeatOnceTheAreasSeriesIsWonOffersNoNextRaid) {
+    Open("BeachArea", 7);
+    Service<vyk::GameContext>().RaidGenerationContext->RaidWorldMapArea->Seed = 8;
+    Lose();
+    WaitFor("FailScreen/ToMap");
     EXPECT_FALSE(Find("NextRaid"));
 }
 
@@ -278,6 +288,26 @@ TEST_F(RaidScreensTest, TheProgressPanelAndTheInfoScreenFollowTheHeroToTheNextTo
     EXPECT_THAT(Texts(), testing::IsSupersetOf(kinds));
     Tap("InfoScreen/Close");
     WaitUntil([] { return CanTap("InfoButton"); }, "the info screen to close");
+}
+
+TEST_F(RaidScreensTest, TheInfoScreenListsGuardsThenBlockersThenPickupsThenFoesEachByTier) {
+    StartWithScriptedBeach(*this, 5,
+                           {{{{{"Rat", 1}, {"Sword", 2}}},
+                             {{{"Golem", 9}}},
+                             {{{"Slime", 1}, {"Guard", 9}}},
+                             {{{"Potion", 1}, {"Ogre", 9}}}}});
+    hands.Open("BeachArea", 0);
+    Tap("InfoButton");
+    WaitUntilIdle();
+    std::vector<std::string> titles;
+    for (const auto& row : FindAll("InfoRow")) {
+        titles.push_back(row->Find("Title")->GetComponent<engine::Text>()->GetText());
+    }
+    std::vector<std::string> expected;
+    for (const char* name : {"guard", "ogre", "golem", "potion", "sword", "slime", "rat"}) {
+        expected.push_back(vyk::Translate(std::string("actor.") + name + ".name"));
+    }
+    EXPECT_EQ(titles, expected);
 }
 
 TEST_F(RaidScreensTest, TheTurnButtonsStandBesideTheHerosFloorAndTurnIt) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/generation/RaidLab.h"
+#include "app/raidlab/RaidLab.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 #include "framework/log/Log.h"
+#include "framework/math/GameMath.h"
 #include "raidlab/RaidDigest.h"
 #include "raidlab/SampleRaids.h"
 #include "rules/actor/ActorService.h"
@@ -94,6 +95,44 @@ TEST_F(RaidGeneration, SequentialSettingsRestartTheirRulesWithEachRaid) {
         }
         EXPECT_THAT(heroHP, ElementsAre(10, 0, 3, 10));
     }
+}
+
+// Seed 7, worked out by hand: the generator's values in order, and what each one decides. An integer in [a, b) is
+// a + ((b - a) * x >> 32); an HP rate r of a hero with h HP gives floor(r / 100 * h) in single precision.
+//  0  327741615 towers in [1, 2)                  1
+//  1  976413892 height in [2, 3)                  2
+//  2 3349725721 width in [1, 3)                   2
+//  3 1369975286 hero HP in [10, 20)               13
+//  4 1882953283 first room: (0,0) or (1,0)        (0,0)
+//  5 4201435347 its actors in [1, 2)              1
+//  6 3107259287 Slime's rate in [20, 81)          64: 8 of 13
+//  7 1956722279 Potion's rate in [10, 41)         24: 3 of 13
+//  8 4200432988 Slime 8 or Potion 3               Potion 3; the hero has 16
+//  9 1322904761 next room: (1,0) or (1,1)         (1,0)
+// 10 2312822158 its actors                        1
+// 11 1133316631 Slime's rate                      36: 5 of 16
+// 12 2152296008 Potion's rate                     25: 4 of 16
+// 13  372560217 Slime 5 or Potion 4               Slime 5; the hero has 21
+// 14  309457262 next room: only (0,1)             (0,1)
+// 15 1801189930 its actors                        1
+// 16 1152936666 Slime's rate                      36: 7 of 21, after a weak Slime 5 as well
+// 17   68334472 so again in [75, 96)              75: 15 of 21
+// 18 2146978983 Potion's rate                     25: 5 of 21
+// 19 2266732518 Slime 15 or Potion 5              Potion 5; the hero has 26
+// 20 2917270596 next room: only (1,1)             (1,1)
+// 21 3731473840 its actors                        1
+// 22 3452032895 Slime's rate                      69: 17 of 26, but it is the tower's last actor
+// 23 1420943751 so again in [95, 101)             96: 24 of 26; a Potion may not end the tower
+// 24 1636129708 Slime 24, the only one            Slime 24
+TEST_F(RaidGeneration, ASeedGivesTheRaidOfItsDrawsInTheirOrder) {
+    rule.SetSize(2, 2, 1, 2);
+    rule.Hero.MinHP = 10;
+    rule.Hero.MaxHP = 20;
+    rule.Actors.Settings = {{&types.Slime, {.MinHPRate = 20, .MaxHPRate = 80}},
+                            {&types.Potion, {.MinHPRate = 10, .MaxHPRate = 40}}};
+    EXPECT_EQ(Describe(lab.Generate(7)), "hp 13: 0,0 Potion:3; 1,0 Slime:5; 0,1 Potion:5; 1,1 Slime:24;\n");
+    EXPECT_EQ(CurrentRaid(lab.Locator)->Hero->Entity->HP, 13);
+    EXPECT_EQ(code::GameMath::RandomInt(), 843837183) << "the 26th value, (2^31 - 1) * 1687674368 >> 32";
 }
 
 TEST_F(RaidGeneration, ARoomThatOvershootsItsCountFillsUp) {

@@ -177,7 +177,7 @@ TEST_F(WorldMapTest, TheInputContextIsReadyWheneverAViewArrivesAndNoneIsMissing)
         void Init(code::SimpleLocator&, const HeroType*) override {}
         void OnEntersArea(core::Handle<IWorldMapAreaView>) override {}
         void OnChangeHeroType(const HeroType*) override {}
-        bool IsOnTheWay() const override { return false; }
+        bool HasHopAhead() const override { return false; }
         bool IsGliding() const override { return false; }
         const AreaViews& AreasByType() const override { return areas; }
         AreaViews areas;

@@ -1,11 +1,17 @@
 #include "MapTest.h"
+#include "engine/ui/Image.h"
+#include "framework/log/Log.h"
 #include "rules/context/GameContext.h"
+#include "rules/context/RaidGenerationContext.h"
 #include "rules/context/ShopContext.h"
 #include "rules/context/WorldMapDataContext.h"
+#include "rules/context/WorldMapPlayerInputContext.h"
 #include "shell/config/WorldMapAssets.h"
 #include "worldmap/scene/IWorldMapSceneController.h"
 #include "worldmap/ui/WorldMapAreaUIPanelController.h"
 #include "worldmap/view/WorldMapAreaView.h"
+
+#include <nlohmann/json.hpp>
 
 namespace tarnwick::test {
 
@@ -86,6 +92,28 @@ TEST_F(MapAreas, RefusedActionsSendNoEvents) {
     EXPECT_EQ(Events("explore_area").size() + Events("conquer_area").size() + Events("upgrade_area").size(), 0);
 }
 
+TEST_F(MapAreas, WithoutEnergyARaidIsRefusedWithAWarning) {
+    OpenMap({{"Beach", State::EXPLORED}});
+    SelectArea(*this, "Beach");
+    Give("Energy", -Amount("Energy"));
+    auto& input = *Service<vyk::GameContext>().WorldMapUserInputContext.Value();
+    int raidStarts = 0;
+    input.RaidStart.Subscribe(&input, [&] { ++raidStarts; });
+    // Release builds keep the log in memory.
+    code::Log::FlushLogs();
+    device.TakeConsole(engine::Severity::INFO);
+
+    FindComponent<vyk::IWorldMapSceneController>()->StartRaid();
+    RunSeconds(2);
+    code::Log::FlushLogs();
+    EXPECT_THAT(device.TakeConsole(engine::Severity::INFO),
+                testing::Contains(testing::HasSubstr("Not enough energy to start raid")));
+    EXPECT_FALSE(Service<vyk::GameContext>().RaidGenerationContext);
+    EXPECT_EQ(raidStarts, 0);
+    EXPECT_EQ(App().CurrentScene(), "WorldMap");
+    EXPECT_FALSE(App().IsSwitchingScene());
+}
+
 TEST_F(MapAreas, AHarvestThatWasTakenDuringTheAdIsNotPaidAgain) {
     ads->adSeconds = 3;
     OpenMap();
@@ -97,13 +125,23 @@ TEST_F(MapAreas, AHarvestThatWasTakenDuringTheAdIsNotPaidAgain) {
 }
 
 TEST_F(MapAreas, AnAreaThatYieldsNothingGetsNoFarmButtons) {
+    auto beach = nlohmann::json::parse(device.ReadAsset("data/areas/beach.json").value());
+    beach["BeachSettings"]["farmLoot"] = nlohmann::json::array();
+    device.extraAssets["data/areas/beach.json"] = beach.dump();
     Give("ConquerPoints", 16);
     OpenMap({{"Beach", State::EXPLORED}});
-    Asset<vyk::WorldMapAreaTypeSettingsSO>("BeachSettings").FarmLoot.clear();
     FarmArea(*this, "Harbour");
     ConquerArea(*this, "Beach");
-    EXPECT_TRUE(Shows("Beach", "Conquered"));
-    EXPECT_FALSE(Find("Harvest"));
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "on the conquest");
+        const auto& panel = *Find("Map/Mesh/Beach")->GetComponent<vyk::WorldMapAreaView>()->Panel();
+        EXPECT_TRUE(Shows("Beach", "Conquered"));
+        EXPECT_EQ(panel.Object().Find("Marker")->GetComponent<engine::Image>()->GetSprite()->name,
+                  "ui/marker_conquered");
+        EXPECT_FALSE(panel.Object().Find("Farm")->IsActiveSelf());
+        EXPECT_FALSE(Find("Harvest"));
+        Restart();
+    }
 }
 
 TEST_F(MapAreas, AreasOutOfReachExplainThemselvesAndTheHeroStays) {

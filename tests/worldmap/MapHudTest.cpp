@@ -6,6 +6,7 @@
 #include "framework/formatter/DateTimeFormatter.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/RaidGenerationContext.h"
+#include "rules/context/WorldMapPlayerInputContext.h"
 #include "rules/player/EnergyManagementService.h"
 #include "rules/player/PlayerProfileService.h"
 #include "shell/config/PlayerAssets.h"
@@ -166,6 +167,22 @@ TEST_F(MapHud, TheCameraKeepsPaceWithTheHeroAsHeHopsToTheAreaPicked) {
     WaitUntilIdle();
     EXPECT_LT(glm::distance(Find("Map/Hero")->Position(), Find("Map/Peaks/HeroPoint")->Position()), 0.01F);
     EXPECT_EQ(TextOf("AreaWindow/Title"), "Mirror Peaks");
+}
+
+TEST_F(MapHud, ACameraMoveThatArrivesDuringAHopHoldsNothingUp) {
+    OpenMap({{"Beach", State::EXPLORED}});
+    const engine::Vec3 start = Find("Map/Hero")->Position();
+    TapInWorld(Find("Map/Mesh/Beach/Ground")->Child(0).Position());
+    WaitUntil([&] { return Find("Map/Hero")->Position() != start; }, "the hop to begin");
+    const engine::Vec3 lookAt = Find("Map/Beach/HeroPoint")->Position() + engine::Vec3(1, 0, -1);
+    Service<vyk::GameContext>().WorldMapUserInputContext.Value()->Camera.Value()->MoveToPosition(lookAt.x, lookAt.y,
+                                                                                                 lookAt.z);
+    WaitUntilIdle();
+    EXPECT_EQ(TextOf("AreaWindow/Title"), "Roundabout Beach");
+    const engine::Vec3 target = Find("Target")->Position();
+    EXPECT_NEAR(target.x, lookAt.x, 0.01);
+    EXPECT_NEAR(target.z, lookAt.z, 0.01);
+    SelectArea(*this, "Harbour");
 }
 
 TEST_F(MapHud, AComingSoonLabelShowsWholeOrNotAtAll) {

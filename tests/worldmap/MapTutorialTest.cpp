@@ -1,6 +1,8 @@
 #include "MapTest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "rules/context/GameContext.h"
+#include "rules/context/WorldMapDataContext.h"
 
 namespace tarnwick::test {
 
@@ -49,6 +51,8 @@ TEST_F(MapTutorial, BeginsAgainAfterAQuitAtAnyStep) {
         EXPECT_TRUE(Shows("Beach", "Fog"));
         EXPECT_EQ(MapArea("Hills").State, State::HIDDEN);
         EXPECT_EQ(Amount("ExplorationPoints"), 2);
+        EXPECT_EQ(Service<vyk::GameContext>().WorldMapContext->CurrentArea->Entity.Get(), &MapArea("Harbour"));
+        EXPECT_LT(glm::distance(Find("Map/Hero")->Position(), Find("Map/Harbour/HeroPoint")->Position()), 0.01F);
     }
     PlayMapTutorial(*this);
     EXPECT_EQ(Amount("WorldMapTutorialPassed"), 1);

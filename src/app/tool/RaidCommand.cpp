@@ -1,10 +1,10 @@
 #include "app/Game.h"
 #include "app/GameTypes.h"
+#include "app/raidlab/RaidLab.h"
 #include "app/tool/Subcommands.h"
 #include "framework/util/TextFile.h"
 #include "platform/desktop/HeadlessDevice.h"
 #include "rules/generation/RaidGenerationSettings.h"
-#include "rules/generation/RaidLab.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>

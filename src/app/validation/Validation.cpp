@@ -1,8 +1,8 @@
 #include "app/validation/Validation.h"
 
 #include "app/GameTypes.h"
+#include "app/validation/RaidChecks.h"
 #include "shell/config/ConfigTypes.h"
-#include "shell/config/RaidChecks.h"
 
 namespace tarnwick::vyk {
 

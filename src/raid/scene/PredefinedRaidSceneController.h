@@ -8,9 +8,6 @@ namespace tarnwick::vyk {
 class PredefinedRaidSceneController : public RaidSceneController {
 public:
     void PlayNextRaid() override;
-
-protected:
-    void CreateRaid(const RaidGenerationContext& generation, RaidDataContext& raid) override;
 };
 
 } // namespace tarnwick::vyk

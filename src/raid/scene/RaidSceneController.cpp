@@ -1,16 +1,12 @@
 #include "raid/scene/RaidSceneController.h"
 
 #include "framework/analytics/AnalyticsService.h"
-#include "framework/math/GameMath.h"
 #include "raid/adapter/RaidAdapter.h"
-#include "rules/VYKLogPrefix.h"
-#include "rules/actor/HeroService.h"
 #include "rules/context/RaidGenerationContext.h"
-#include "rules/generation/RaidGenerationSettings.h"
-#include "rules/generation/SettingsAs.h"
 #include "rules/player/EnergyManagementService.h"
 #include "rules/raid/CurrentRaid.h"
 #include "rules/raid/RaidService.h"
+#include "rules/raid/RaidSetUp.h"
 #include "rules/room/RoomModel.h"
 #include "rules/worldmap/WorldMapArea.h"
 #include "shell/AnalyticsEvents.h"
@@ -54,7 +50,6 @@ void RaidSceneController::OnDestroy() {
 
 core::Task<> RaidSceneController::SetUpRoutine() {
     const auto generation = CurrentRaidGeneration(Locator());
-    code::GameMath::InitRandom(generation->Seed);
     auto initRaid = InitRaid(generation);
     co_await initRaid;
 
@@ -68,9 +63,8 @@ core::Task<> RaidSceneController::InitRaid(core::Handle<RaidGenerationContext> g
     const WorldMapAreaType* areaType = generation->RaidWorldMapArea->AreaType;
     raidAreaName = core::Require(areaType).Name;
     raidAreaSeed = generation->Seed;
-    const auto raid = std::make_shared<RaidDataContext>(areaType);
+    const auto raid = SetUpRaid(Locator(), *areaType, generation->Seed);
     dataContext = raid.get();
-    CreateRaid(*generation, *raid);
 
     raidAdapter = std::make_unique<RaidAdapter>(raid->Raid, raid->Hero, Locator());
     auto buildViews = raidAdapter->Init(&Object(), engine::Vec3(0));
@@ -78,19 +72,6 @@ core::Task<> RaidSceneController::InitRaid(core::Handle<RaidGenerationContext> g
 
     Service<RaidService>().StartRaid(raid);
     SendEvent(AnalyticsEvents::LEVEL_START, LevelParameters());
-}
-
-void RaidSceneController::CreateRaid(const RaidGenerationContext& generation, RaidDataContext& raid) {
-    const auto& settings =
-        SettingsAs<RandomRaidGenerationSettings>(SettingsOf(raid.RaidWorldMapAreaType).RaidGenerationSettings);
-    code::Log::log(VYKLogPrefix::RAID_GEN, "==================raid generation start=================");
-    code::Log::log(VYKLogPrefix::RAID_GEN, "Seed = {}", generation.Seed);
-    code::Log::log(VYKLogPrefix::RAID_GEN, "MinTowersPerRaid = {}", settings.MinTowersPerRaid);
-    code::Log::log(VYKLogPrefix::RAID_GEN, "MaxTowersPerRaid = {}", settings.MaxTowersPerRaid);
-    Service<HeroService>().GenerateHero(raid);
-    Service<RaidService>().GenerateRaid(raid);
-    Service<HeroService>().InitHeroHP(raid);
-    code::Log::log(VYKLogPrefix::RAID_GEN, "==================raid generation complete=================");
 }
 
 void RaidSceneController::OnHeroUpdateHP(int oldHeroHp, int newHeroHp, bool inFight) {

@@ -37,8 +37,6 @@ protected:
     void Init() override;
     void OnDestroy() override;
 
-    /// Makes the hero and the towers in the new context.
-    virtual void CreateRaid(const RaidGenerationContext& generation, RaidDataContext& raid);
     virtual void OnHeroDefeated();
     virtual void OnRaidCompleted();
 

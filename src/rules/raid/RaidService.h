@@ -5,8 +5,7 @@
 
 namespace tarnwick::vyk {
 
-/// Owns a raid from its generation to its end. A raid is set up in this order: GameMath::InitRandom,
-/// HeroService::GenerateHero, GenerateRaid or LoadPredefinedRaid, HeroService::InitHeroHP, the views, StartRaid.
+/// Owns a raid from its generation to its end. A raid is set up by SetUpRaid, then its views are built, then StartRaid.
 class RaidService : public BaseRaidRelatedModelService<RaidModelFactory> {
 public:
     using BaseRaidRelatedModelService::BaseRaidRelatedModelService;

@@ -30,7 +30,8 @@ public:
     virtual void OnExplore() = 0;
     virtual void OnConquer() = 0;
     virtual void OnUpgrade() = 0;
-    virtual void OnReadyToFarm() = 0;
+    /// After a conquest, also of an area that yields nothing, and whenever a harvest is due again.
+    virtual void OnReadyToFarm(bool isPossibleToFarm) = 0;
     virtual void OnFarm(const ItemCollection& farmLoot, core::TimeSpan farmDelay) = 0;
     virtual void OnFarmTimerChange(core::TimeSpan timeLeft) = 0;
 
@@ -68,8 +69,8 @@ public:
 
     virtual void OnEntersArea(core::Handle<IWorldMapAreaView> area) = 0;
     virtual void OnChangeHeroType(const HeroType* heroType) = 0;
-    /// Whether a hop into an area waits in the queue or is under way.
-    virtual bool IsOnTheWay() const = 0;
+    /// Whether a hop into an area waits in the queue, not yet begun: HopStarts is still to come.
+    virtual bool HasHopAhead() const = 0;
 
     core::Signal<core::Handle<IWorldMapAreaView>> EntersArea;
     /// Raised as a hop begins, with the seconds that it takes.

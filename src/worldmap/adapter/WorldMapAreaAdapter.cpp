@@ -59,10 +59,7 @@ void WorldMapAreaAdapter::OnHeroEntersArea() const {
 }
 
 void WorldMapAreaAdapter::OnReadyToFarm() const {
-    // The rules raise this after every conquest, also of an area that yields nothing.
-    if (WorldMapAreaService::IsAreaPossibleToFarm(*Model)) {
-        View->OnReadyToFarm();
-    }
+    View->OnReadyToFarm(WorldMapAreaService::IsAreaPossibleToFarm(*Model));
 }
 
 void WorldMapAreaAdapter::OnFarm() const {

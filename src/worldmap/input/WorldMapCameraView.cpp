@@ -34,7 +34,8 @@ void WorldMapCameraView::OnMoveByWorldDelta(float x, float /*y*/, float z) {
 
 void WorldMapCameraView::OnMoveToPosition(float x, float /*y*/, float z) {
     // Gliding ahead, the camera would leave the hero behind, out of sight: it waits for his hop and keeps pace with it.
-    if (inputContext->Hero.Value()->IsOnTheWay()) {
+    // A hop already under way raises no more HopStarts, so a move that comes during it glides at once.
+    if (inputContext->Hero.Value()->HasHopAhead()) {
         glide.Kill();
         goalAfterHop = engine::Vec2(x, z);
         return;

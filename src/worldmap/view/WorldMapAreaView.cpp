@@ -60,7 +60,6 @@ void WorldMapAreaView::OnExplore() {
 }
 
 void WorldMapAreaView::OnConquer() {
-    areaUIPanel->Show(WorldMapAreaState::CONQUERED, false, false, {});
     Enqueue(area_tweens::PlantMark(*conqueredMark), "area conquered mark show", [this] {
         conqueredMark->SetLocalScale(engine::Vec3(0));
         conqueredMark->SetActive(true);
@@ -73,8 +72,8 @@ void WorldMapAreaView::OnUpgrade() {
     Enqueue(area_tweens::Stretch(Object()), "area upgraded", [this] { upgradeFX.Play(); });
 }
 
-void WorldMapAreaView::OnReadyToFarm() {
-    areaUIPanel->Show(WorldMapAreaState::CONQUERED, true, false, {});
+void WorldMapAreaView::OnReadyToFarm(bool isPossibleToFarm) {
+    areaUIPanel->Show(WorldMapAreaState::CONQUERED, isPossibleToFarm, false, {});
 }
 
 void WorldMapAreaView::OnFarm(const ItemCollection& /*farmLoot*/, core::TimeSpan farmDelay) {

@@ -40,7 +40,7 @@ public:
     void OnExplore() override;
     void OnConquer() override;
     void OnUpgrade() override;
-    void OnReadyToFarm() override;
+    void OnReadyToFarm(bool isPossibleToFarm) override;
     void OnFarm(const ItemCollection& farmLoot, core::TimeSpan farmDelay) override;
     void OnFarmTimerChange(core::TimeSpan timeLeft) override;
 

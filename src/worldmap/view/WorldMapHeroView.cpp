@@ -32,18 +32,16 @@ void WorldMapHeroView::OnEntersArea(core::Handle<IWorldMapAreaView> area) {
     constexpr int HOPS = 4;
     constexpr float SECONDS = 1;
     const engine::Vec3 goal = area.Cast<WorldMapAreaView>()->GetHeroPosition();
-    ++hopsToMake;
+    ++hopsAhead;
     animationSequencer->EnqueueAnimation(code::TweenAnimationProvider(
         engine::tween::Jump(Object(), goal, HOP_HEIGHT, HOPS, SECONDS).SetEase(engine::Ease::LINEAR),
         "hero enters area",
         [this] {
+            --hopsAhead;
             SetWalking(true);
             HopStarts(SECONDS);
         },
-        [this] {
-            SetWalking(false);
-            --hopsToMake;
-        }));
+        [this] { SetWalking(false); }));
 }
 
 void WorldMapHeroView::OnChangeHeroType(const HeroType* heroType) {

@@ -21,7 +21,7 @@ public:
 
     void OnEntersArea(core::Handle<IWorldMapAreaView> area) override;
     void OnChangeHeroType(const HeroType* heroType) override;
-    bool IsOnTheWay() const override { return hopsToMake > 0; }
+    bool HasHopAhead() const override { return hopsAhead > 0; }
 
 protected:
     void OnDestroy() override;
@@ -33,8 +33,8 @@ private:
     BaseFXController stepFX;
     /// A trigger at his feet; each of its contacts is a step.
     core::Handle<engine::BoxCollider> heroCollider;
-    /// Queued or under way.
-    int hopsToMake = 0;
+    /// Queued and not yet begun.
+    int hopsAhead = 0;
 };
 
 } // namespace tarnwick::vyk

@@ -1,9 +1,9 @@
-#include "shell/config/RaidChecks.h"
+#include "app/validation/RaidChecks.h"
 
+#include "app/raidlab/RaidLab.h"
 #include "engine/assets/DataCatalog.h"
 #include "rules/actor/HpOperations.h"
 #include "rules/generation/RaidGenerationSettings.h"
-#include "rules/generation/RaidLab.h"
 #include "rules/raid/CurrentRaid.h"
 #include "shell/config/WorldMapAssets.h"
 

@@ -12,10 +12,6 @@
 
 namespace tarnwick::vyk {
 
-/// Seeds the generator and builds the hero and the raid, generated or scripted, up to the point of starting it.
-std::shared_ptr<RaidDataContext> BuildRaid(const code::SimpleLocator& locator, const WorldMapAreaType& areaType,
-                                           int seed);
-
 /// The rules with no player and no map: enough to generate raids and to walk their paths.
 class RaidLab {
 public:
