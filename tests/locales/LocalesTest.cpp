@@ -51,7 +51,7 @@ class EveryScreen : public test::GameTest, public testing::WithParamInterface<co
 protected:
     void SetUp() override {
         device.info.systemLanguage = GetParam().isoCode;
-        device.SetScreenSize({360, 780});
+        device.SetScreenSize({360, 640});
     }
 
     /// Also saves a screenshot, when QUORVALE_SCREENSHOTS names a folder.
