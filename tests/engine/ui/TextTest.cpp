@@ -84,6 +84,27 @@ TEST_F(TextTest, ItShrinksRatherThanBreakAWordAndThenOverflows) {
     EXPECT_FALSE(text.Overflows());
 }
 
+TEST_F(TextTest, ALabelShrinksOntoOneLineBeforeItWraps) {
+    const struct {
+        bool label;
+        std::string_view text;
+        int lines;
+        bool shrunk;
+    } cases[] = {
+        {false, "More games", 2, false},     {true, "More games", 1, true}, {true, "Go", 1, false},
+        {true, "Retry this tower", 2, true}, {true, "Go\non", 2, false},
+    };
+    for (const auto& [label, value, lines, shrunk] : cases) {
+        Text& text = StartText(R"("size": [300, 200])", R"("size": 60, "minSize": 40, "shrinkBeforeWrap": )" +
+                                                            std::string(label ? "true" : "false"));
+        text.SetText(std::string(value));
+        EXPECT_EQ(text.LineCount(), lines) << value;
+        EXPECT_EQ(text.FittedSize() < 60, shrunk) << value;
+        EXPECT_GE(text.FittedSize(), 40) << value;
+        EXPECT_FALSE(text.Overflows()) << value;
+    }
+}
+
 TEST_F(TextTest, TagsTakeNoRoomUnlessTheyAreUnknown) {
     Text& text = StartText("", R"("size": 100, "outline": 0.1)");
     const auto widthOf = [&](const std::string& value) {
