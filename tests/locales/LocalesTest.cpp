@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "framework/ads/BaseAdService.h"
+#include "framework/formatter/DateTimeFormatter.h"
 #include "framework/i18n/II18nService.h"
 #include "framework/i18n/Languages.h"
 #include "platform/sdk/LocalSdks.h"
@@ -51,7 +52,7 @@ class EveryScreen : public test::GameTest, public testing::WithParamInterface<co
 protected:
     void SetUp() override {
         device.info.systemLanguage = GetParam().isoCode;
-        device.SetScreenSize({360, 780});
+        device.SetScreenSize({360, 640});
     }
 
     /// Also saves a screenshot, when QUORVALE_SCREENSHOTS names a folder.
@@ -149,6 +150,20 @@ TEST_P(EveryScreen, OfTheMap) {
             ReadHint(*hint);
         }
     }
+}
+
+/// "Income every 05m" reads like a clock; only a countdown under an hour is one ("05:00").
+TEST_P(EveryScreen, TellTimesWithoutLeadingZeros) {
+    Start();
+    using Span = core::TimeSpan;
+    std::vector<std::string> texts;
+    for (const Span span : {Span::From(0, 0, 5, 0), Span::From(0, 1, 5, 0), Span::From(2, 0, 7, 0)}) {
+        texts.push_back(code::DateTimeFormatter::LongFormatTimeSpan(span));
+        if (span >= Span::From(0, 1, 0, 0)) {
+            texts.push_back(code::DateTimeFormatter::ShortFormatTimeSpan(span));
+        }
+    }
+    EXPECT_THAT(texts, testing::Each(testing::Not(testing::ContainsRegex("(^|[^0-9])0[0-9]"))));
 }
 
 TEST_P(EveryScreen, OfTheStories) {

@@ -14,15 +14,26 @@ bool IsIn(std::u32string_view set, char32_t character) {
     return set.find(character) != std::u32string_view::npos;
 }
 
-bool IsJapanese(char32_t character) {
-    const auto within = [character](char32_t first, char32_t last) { return character >= first && character <= last; };
-    return within(0x3001, 0x30FF) || within(0x3400, 0x9FFF) || within(0xFF01, 0xFF9F);
+bool Within(char32_t character, char32_t first, char32_t last) {
+    return character >= first && character <= last;
 }
 
-/// Whether a line may end with `last` and the next begin with `first`.
+bool IsJapanese(char32_t character) {
+    return Within(character, 0x3001, 0x30FF) || Within(character, 0x3400, 0x9FFF) || Within(character, 0xFF01, 0xFF9F);
+}
+
+/// Katakana and the long-vowel mark, in full and half width; not the middle dot that parts two katakana words.
+bool IsKatakana(char32_t character) {
+    return (Within(character, 0x30A1, 0x30FF) && character != U'・') || Within(character, 0x31F0, 0x31FF) ||
+           Within(character, 0xFF66, 0xFF9F);
+}
+
+/// Whether a line may end with `last` and the next begin with `first`. A run of katakana is one word, as a
+/// loanword is.
 bool MayPart(char32_t last, char32_t first, bool blankBetween) {
     const bool afterHyphen = IsIn(HYPHENS, last) && (first < U'0' || first > U'9');
-    const bool boundary = blankBetween || afterHyphen || IsJapanese(last) || IsJapanese(first);
+    const bool betweenJapanese = (IsJapanese(last) || IsJapanese(first)) && !(IsKatakana(last) && IsKatakana(first));
+    const bool boundary = blankBetween || afterHyphen || betweenJapanese;
     return boundary && !IsIn(NEVER_FIRST, first) && !IsIn(NEVER_LAST, last);
 }
 

@@ -76,7 +76,17 @@ bool TextBlock::Fits(float atSize) const {
     return breaks.lines.empty() || (!breaks.brokeWord && breaks.widest <= room && height <= box->y / atSize + SLACK);
 }
 
+bool TextBlock::FitsOnOneLine(float atSize) const {
+    const LineBreaks breaks = LineBreaks::Of(content.symbols, UNLIMITED);
+    return breaks.lines.size() == 1 && breaks.widest <= RoomAcross(box->x, atSize) &&
+           std::min(look.lineHeight, 1.0F) <= box->y / atSize + SLACK;
+}
+
 float TextBlock::LargestSize() const {
+    const auto onOneLine = [this](float tried) { return FitsOnOneLine(tried); };
+    if (look.shrinkBeforeWrap && onOneLine(look.LeastSize())) {
+        return onOneLine(look.size) ? look.size : LastPassing(look.LeastSize(), look.size, onOneLine);
+    }
     if (Fits(look.size)) {
         return look.size;
     }

@@ -37,6 +37,7 @@ private:
     float RoomAcross(float width, float atSize) const;
     LineBreaks Break(float room) const;
     bool Fits(float atSize) const;
+    bool FitsOnOneLine(float atSize) const;
     float LargestSize() const;
     LineBreaks Balanced(float room) const;
     void Place(const LineBreaks& breaks);

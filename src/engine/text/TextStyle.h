@@ -25,6 +25,8 @@ struct TextLook {
     float lineHeight = 1.2F;
     Alignment align;
     bool wrap = true;
+    /// A short label: it shrinks to fit on one line, as far as its least size, before it wraps.
+    bool shrinkBeforeWrap = false;
 };
 
 /// A look that many texts share.

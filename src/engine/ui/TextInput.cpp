@@ -49,12 +49,30 @@ void TextInput::OnDisable() {
     }
 }
 
-void TextInput::Show() const {
+void TextInput::Show() {
+    if (scrolledFor != value) {
+        Scroll();
+    }
     const bool caret = HasFocus() && std::fmod(GetEngine().Time.RealTime, 1.0) < 0.6;
     text->SetText(caret ? value + "|" : value);
     if (placeholder) {
         placeholder->SetActive(value.empty() && !HasFocus());
     }
+}
+
+void TextInput::Scroll() {
+    scrolledFor = value;
+    RectTransform& line = text->GetRect();
+    const auto parent = text->Object().Parent();
+    const RectTransform* holder = parent ? RectTransform::Of(*parent) : nullptr;
+    if (holder == nullptr || &line == &GetRect() || !line.GetAnchors().Stretches(0)) {
+        return;
+    }
+    // Measured with the caret, so that the line stays put while the caret blinks.
+    text->SetText(value + "|");
+    const float beyond = std::max(0.0F, text->PreferredWidth(std::nullopt) - holder->LocalRect().Size().x);
+    line.SetSizeDelta({beyond, line.SizeDelta().y});
+    line.SetAnchoredPosition({-beyond * (1 - line.Pivot().x), line.AnchoredPosition().y});
 }
 
 } // namespace tarnwick::engine

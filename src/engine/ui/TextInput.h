@@ -6,7 +6,8 @@
 
 namespace tarnwick::engine {
 
-/// One line that the player types after tapping it.
+/// One line that the player types after tapping it. The line keeps its size: when it is longer than the rectangle
+/// across which it stretches, it scrolls so that its end, where the caret is, stays in view (that rectangle clips).
 class TextInput : public Widget, public IPointerHandler {
 public:
     void Fields(core::FieldTable& fields) override;
@@ -28,9 +29,13 @@ protected:
     void OnDisable() override;
 
 private:
-    void Show() const;
+    void Show();
+    /// Widens the line beyond its holder to the left, as far as the text with its caret needs.
+    void Scroll();
 
     std::string value;
+    /// What the line's width was last set for.
+    std::optional<std::string> scrolledFor;
     Handle<Text> text;
     Handle<SceneObject> placeholder;
 };

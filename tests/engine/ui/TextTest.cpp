@@ -17,32 +17,51 @@ protected:
     }
 };
 
-/// The lines, joined by "|", when every character is one wide.
+/// The lines, joined by "|", when every character is one wide; a "!" at the end tells that a word had to be broken.
 std::string Wrapped(std::string_view text, float width) {
     std::vector<Symbol> symbols;
     while (!text.empty()) {
         symbols.emplace_back().character = TakeCharacter(text);
         symbols.back().advance = 1;
     }
+    const LineBreaks breaks = LineBreaks::Of(symbols, width);
     std::string joined;
-    for (const Line& line : LineBreaks::Of(symbols, width).lines) {
+    for (const Line& line : breaks.lines) {
         for (std::size_t at = line.begin; at < line.end; ++at) {
             AppendCharacter(joined, symbols[at].character);
         }
         joined += '|';
     }
-    return joined;
+    return breaks.brokeWord ? joined + '!' : joined;
 }
 
 TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
-    EXPECT_EQ(Wrapped("aa bb cc", 5), "aa bb|cc|");
-    EXPECT_EQ(Wrapped("a\n\nb", 5), "a||b|");
-    EXPECT_EQ(Wrapped("well-known", 7), "well-|known|");
-    EXPECT_EQ(Wrapped("abcdefg", 3), "abc|def|g|");
-    EXPECT_EQ(Wrapped("le roi !", 6), "le|roi !|");
-    EXPECT_EQ(Wrapped("塔をのぼる。次へ", 5), "塔をのぼ|る。次へ|");
-    EXPECT_EQ(Wrapped("탑을 오르세요", 5), "탑을|오르세요|");
-    EXPECT_EQ(Wrapped("a\xE3\x81z\xFF", 9), "a\uFFFDz\uFFFD|");
+    const struct {
+        std::string_view text;
+        float width;
+        std::string_view lines;
+    } cases[] = {
+        {"aa bb cc", 5, "aa bb|cc|"},
+        {"a\n\nb", 5, "a||b|"},
+        {"well-known", 7, "well-|known|"},
+        {"abcdefg", 3, "abc|def|g|!"},
+        {"le roi !", 6, "le|roi !|"},
+        // Kanji and hiragana part anywhere, but not before a closing mark, a small kana or a long-vowel mark.
+        {"塔をのぼる。次へ", 5, "塔をのぼ|る。次へ|"},
+        {"すごーい", 2, "す|ごー|い|"},
+        // A run of katakana stays whole, long-vowel marks and small kana included; a middle dot parts two.
+        {"金のゴールド", 4, "金の|ゴールド|"},
+        {"プライバシー", 4, "プライバ|シー|!"},
+        {"ゴールド・コイン", 6, "ゴールド・|コイン|"},
+        {"金ｺﾞｰﾙﾄﾞ", 6, "金|ｺﾞｰﾙﾄﾞ|"},
+        // Korean parts only at its blanks.
+        {"탑을 오르세요", 5, "탑을|오르세요|"},
+        {"개인정보처리방침", 4, "개인정보|처리방침|!"},
+        {"a\xE3\x81z\xFF", 9, "a\uFFFDz\uFFFD|"},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        EXPECT_EQ(Wrapped(text, width), lines) << text;
+    }
 }
 
 TEST_F(TextTest, ItShrinksRatherThanBreakAWordAndThenOverflows) {
@@ -57,6 +76,33 @@ TEST_F(TextTest, ItShrinksRatherThanBreakAWordAndThenOverflows) {
     text.SetText("Geschwindigkeitsbegrenzung");
     EXPECT_EQ(text.FittedSize(), 30);
     EXPECT_TRUE(text.Overflows());
+
+    // Two lines would fit at the full size, but only by parting the loanword.
+    text.SetText("プライバシー");
+    EXPECT_LT(text.FittedSize(), 60);
+    EXPECT_EQ(text.LineCount(), 1);
+    EXPECT_FALSE(text.Overflows());
+}
+
+TEST_F(TextTest, ALabelShrinksOntoOneLineBeforeItWraps) {
+    const struct {
+        bool label;
+        std::string_view text;
+        int lines;
+        bool shrunk;
+    } cases[] = {
+        {false, "More games", 2, false},     {true, "More games", 1, true}, {true, "Go", 1, false},
+        {true, "Retry this tower", 2, true}, {true, "Go\non", 2, false},
+    };
+    for (const auto& [label, value, lines, shrunk] : cases) {
+        Text& text = StartText(R"("size": [300, 200])", R"("size": 60, "minSize": 40, "shrinkBeforeWrap": )" +
+                                                            std::string(label ? "true" : "false"));
+        text.SetText(std::string(value));
+        EXPECT_EQ(text.LineCount(), lines) << value;
+        EXPECT_EQ(text.FittedSize() < 60, shrunk) << value;
+        EXPECT_GE(text.FittedSize(), 40) << value;
+        EXPECT_FALSE(text.Overflows()) << value;
+    }
 }
 
 TEST_F(TextTest, TagsTakeNoRoomUnlessTheyAreUnknown) {

@@ -174,6 +174,24 @@ TEST_F(SharedScreens, HiddenTapsOpenTheConsoleWhichRunsHelpAndTakesScreenshots) 
     EXPECT_THAT(TextOf("Log"), HasSubstr("list of all debug commands"));
     EXPECT_THAT(TextOf("Log"), HasSubstr("gameitem"));
 
+    // A long line, in the scripts that the game's fonts hold, keeps its size and scrolls to its end inside the field.
+    const auto rectOf = [](std::string_view path) { return engine::RectTransform::Of(*Find(path))->ScreenRect(); };
+    const std::string line = "gameitem add 3:100 " + std::string(60, 'x') + " 한국어 テキスト";
+    Tap("DebugConsole/Input");
+    device.Send(engine::TextEvent{line});
+    RunFrames();
+    EXPECT_EQ(TextOf("Line"), "help" + line + "|") << "the field keeps what was run";
+    const auto shown = rectOf("Line");
+    const auto window = rectOf("Input/Window");
+    EXPECT_LT(shown->min.x, window->min.x);
+    EXPECT_NEAR(shown->max.x, window->max.x, 1);
+    EXPECT_LT(rectOf("Input")->max.x, rectOf("Run")->min.x);
+    EXPECT_EQ(Find("Line")->GetComponent<engine::Text>()->FittedSize(), 40);
+    CheckTexts();
+    RunSeconds(0.5F);
+    EXPECT_EQ(TextOf("Line"), "help" + line) << "the caret blinks";
+    EXPECT_EQ(rectOf("Line")->min, shown->min);
+
     Tap("Screenshot");
     EXPECT_FALSE(Find("Gear") || Find("Settings"));
     EXPECT_EQ(Find("DebugConsole")->GetComponent<engine::CanvasGroup>()->Alpha, 0);
