@@ -1,3 +1,4 @@
+#include "engine/ui/RectTransform.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/RaidPlayerInputContext.h"
@@ -142,6 +143,14 @@ TEST_F(RaidTutorialTest, OneEasyDragLooksRoundTheBackOnEveryScreenAndANudgeKeeps
         game.WaitUntilIdle();
         EXPECT_TRUE(game.Find("TurnStep"));
     }
+}
+
+TEST_F(RaidTutorialTest, TheHandPointsAtThePromptOfAStepThatWaitsForATap) {
+    Start();
+    TapFloor(SLIME_ROW);
+    ASSERT_TRUE(Find("GrowStep"));
+    const auto hand = WaitFor("TapHand");
+    EXPECT_TRUE(engine::RectTransform::Of(*Find("TapToContinue/Prompt"))->ScreenRect()->Contains(hand->Position()));
 }
 
 TEST_F(RaidTutorialTest, AnEnemyThatIsTooStrongBringsATipInsteadOfADefeat) {

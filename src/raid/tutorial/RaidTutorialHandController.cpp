@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "raid/camera/Facing.h"
+#include "raid/figure/ActorView.h"
 #include "raid/tutorial/RaidTutorialPlayerInputController.h"
 #include "rules/actor/ActorType.h"
 #include "rules/actor/HeroModel.h"
@@ -68,7 +69,7 @@ engine::Vec2 OnScreen(const engine::SceneObject& object, engine::Vec3 offset) {
 
 void RaidTutorialHandController::Fields(core::FieldTable& fields) {
     fields("hint", hint)("patience", patience).Required("input", input).Required("turnButton", turnButton);
-    fields("heroOffset", heroOffset)("targetOffset", targetOffset).Required("tapHand", tapHand);
+    fields.Required("continuePrompt", continuePrompt)("targetOffset", targetOffset).Required("tapHand", tapHand);
     fields.Required("dragTrack", dragTrack).Required("dragHand", dragHand);
     fields("dragReach", dragReach)("dragPeriod", dragPeriod);
 }
@@ -92,8 +93,8 @@ std::optional<engine::Vec2> RaidTutorialHandController::TapPoint() const {
     switch (hint) {
     case RaidTutorialHint::NEXT_MOVE:
         return NextMovePoint();
-    case RaidTutorialHint::HERO:
-        return OnScreen(HeroObject(), heroOffset);
+    case RaidTutorialHint::CONTINUE:
+        return continuePrompt->Position();
     case RaidTutorialHint::TURN:
         return turnButton->Position();
     case RaidTutorialHint::DRAG:
@@ -120,8 +121,10 @@ engine::Vec2 RaidTutorialHandController::FrontRoomPoint(const Section& section) 
     const int index = (CurrentRaid(Locator())->ActiveColumn - section.Turns + width) % width;
     const auto view = Game().RaidUserInputContext->Raid->CurrentTower()->SectionViews.at(section.Row);
     engine::SceneObject& room = ObjectOf(view->RoomByIndex(index));
-    const auto actors = room.GetComponentsInChildren<IActorView>();
-    return OnScreen(actors.empty() ? room : ObjectOf(actors.front()), targetOffset);
+    // A beaten enemy has flown off, out of the room: where it went is nothing to tap.
+    const auto actors = room.GetComponentsInChildren<ActorView>();
+    const auto standing = std::ranges::find_if(actors, [](const auto& actor) { return actor->ShowsHP(); });
+    return OnScreen(standing == actors.end() ? room : (*standing)->Object(), targetOffset);
 }
 
 void RaidTutorialHandController::Slide(float seconds) const {
