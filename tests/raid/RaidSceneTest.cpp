@@ -169,6 +169,18 @@ TEST_F(RaidSceneTest, PlainFightIsBriskAndTheHeroReachesEveryActor) {
     ExpectViewsToMatchTheRules();
 }
 
+// From the blow that clears a tower, the fight ends, the hero cheers, the progress panel marks both towers, and the
+// camera turns back and flies over: 5.1 s of items, each with the sequencer's three steps. Nothing more may hold the
+// player.
+TEST_F(RaidSceneTest, TheNextTowerIsInPlayOnceTheQueueOfTheChangeHasPlayed) {
+    const Floors slime{{{{"Slime", 1}}}};
+    StartWithScriptedBeach(*this, 5, {slime, slime});
+    hands.Open("BeachArea", 0);
+    hands.Drop(0);
+    EXPECT_LT(SecondsUntilInput(), 6.1F);
+    EXPECT_EQ(RaidHands::Raid().ActiveTower, 1);
+}
+
 TEST_F(RaidSceneTest, BlockerAndGuardRefuseAMoveAndShowWhy) {
     OpenScripted(5, {{{{"Slime", 1}}}, {{{"Ogre", 2}}}, {{{"Guard", 99}}}, {{{"Slime", 1}}}});
     hands.Drop(0);

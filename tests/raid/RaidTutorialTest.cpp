@@ -153,6 +153,22 @@ TEST_F(RaidTutorialTest, TheHandPointsAtThePromptOfAStepThatWaitsForATap) {
     EXPECT_TRUE(engine::RectTransform::Of(*Find("TapToContinue/Prompt"))->ScreenRect()->Contains(hand->Position()));
 }
 
+TEST_F(RaidTutorialTest, TheNextTowersLessonWaitsUntilThatTowerIsInView) {
+    Start();
+    while (RaidHands::Raid().ActiveTower == 0) {
+        WaitUntilIdle();
+        WaitUntil([] { return Find("TapHand") || Find("DragTrack"); }, "the tutorial's hand");
+        if (const auto hand = Find("TapHand")) {
+            TapAt(hand->Position()); // Returns in the frame of the tap, before the queue plays.
+        } else {
+            ASSERT_TRUE(FollowTheHand(*this));
+        }
+    }
+    WaitFor("NextTowerStep");
+    EXPECT_TRUE(RaidHands::FloorView(0).IsActiveInHierarchy());
+    EXPECT_TRUE((engine::Rect{{0, 0}, device.screen.size}.Contains(ToScreen(RaidHands::FloorView(0).Position()))));
+}
+
 TEST_F(RaidTutorialTest, AnEnemyThatIsTooStrongBringsATipInsteadOfADefeat) {
     Start();
     const float front = CameraAngle();

@@ -64,8 +64,6 @@ void HeroView::OnReset() {
 }
 
 void HeroView::OnTowerComplete() {
-    animationSequencer->EnqueueAnimation(
-        code::ScriptAnimationProvider({}, COUNT_DURATION, this, "hero shows his last HP"));
     HideHPText();
     const RaidDataContext& raid = *gameContext->RaidContext.Value();
     if (raid.ActiveTower + 1 < std::ssize(raid.Raid->Entity->Towers)) {
