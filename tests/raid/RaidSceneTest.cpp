@@ -3,6 +3,7 @@
 #include "raid/figure/HeroView.h"
 #include "raid/figure/NumberBadge.h"
 #include "raid/scene/RaidInterfaces.h"
+#include "raid/tower/RoomView.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/context/GameContext.h"
 #include "rules/raid/RaidModel.h"
@@ -179,6 +180,18 @@ TEST_F(RaidSceneTest, TheNextTowerIsInPlayOnceTheQueueOfTheChangeHasPlayed) {
     hands.Drop(0);
     EXPECT_LT(SecondsUntilInput(), 6.1F);
     EXPECT_EQ(RaidHands::Raid().ActiveTower, 1);
+}
+
+// A lone enemy stands in the middle of its room, and the hero steps up to it, in front of the furniture of an odd
+// floor.
+TEST_F(RaidSceneTest, TheVictoryCloseUpShowsNoBarrelRoundTheHerosLegs) {
+    OpenScripted(5, Floors(2, {{{"Slime", 1}}}));
+    hands.Drop(0);
+    hands.Drop(1);
+    WaitUntilIdle();
+    const auto props = Hero().Parent()->GetComponent<vyk::RoomView>()->FloorPropsSpan();
+    ASSERT_TRUE(props);
+    EXPECT_GT(Hero().LocalPosition().x - props->y, 0.5F);
 }
 
 TEST_F(RaidSceneTest, BlockerAndGuardRefuseAMoveAndShowWhy) {
