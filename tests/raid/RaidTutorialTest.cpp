@@ -150,7 +150,8 @@ TEST_F(RaidTutorialTest, TheHandPointsAtThePromptOfAStepThatWaitsForATap) {
     TapFloor(SLIME_ROW);
     ASSERT_TRUE(Find("GrowStep"));
     const auto hand = WaitFor("TapHand");
-    EXPECT_TRUE(engine::RectTransform::Of(*Find("TapToContinue/Prompt"))->ScreenRect()->Contains(hand->Position()));
+    const engine::Rect prompt = engine::RectTransform::Of(*Find("TapToContinue/Prompt"))->ScreenRect().value();
+    EXPECT_TRUE(prompt.Contains(Vec2(hand->Position()) - Vec2(0, 1))) << "at its top edge, to stay on the screen";
 }
 
 TEST_F(RaidTutorialTest, TheNextTowersLessonWaitsUntilThatTowerIsInView) {

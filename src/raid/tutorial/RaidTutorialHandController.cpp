@@ -1,6 +1,7 @@
 #include "raid/tutorial/RaidTutorialHandController.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "raid/camera/Facing.h"
 #include "raid/figure/ActorView.h"
 #include "raid/tutorial/RaidTutorialPlayerInputController.h"
@@ -94,7 +95,7 @@ std::optional<engine::Vec2> RaidTutorialHandController::TapPoint() const {
     case RaidTutorialHint::NEXT_MOVE:
         return NextMovePoint();
     case RaidTutorialHint::CONTINUE:
-        return continuePrompt->Position();
+        return PromptPoint();
     case RaidTutorialHint::TURN:
         return turnButton->Position();
     case RaidTutorialHint::DRAG:
@@ -125,6 +126,12 @@ engine::Vec2 RaidTutorialHandController::FrontRoomPoint(const Section& section) 
     const auto actors = room.GetComponentsInChildren<ActorView>();
     const auto standing = std::ranges::find_if(actors, [](const auto& actor) { return actor->ShowsHP(); });
     return OnScreen(standing == actors.end() ? room : (*standing)->Object(), targetOffset);
+}
+
+// The prompt sits low, and the hand hangs below the point: from the top edge it stays on the screen.
+engine::Vec2 RaidTutorialHandController::PromptPoint() const {
+    const engine::Rect prompt = engine::RectTransform::Of(*continuePrompt)->ScreenRect().value();
+    return {prompt.Center().x, prompt.max.y};
 }
 
 void RaidTutorialHandController::Slide(float seconds) const {

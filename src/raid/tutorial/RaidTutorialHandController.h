@@ -27,6 +27,7 @@ private:
     std::optional<engine::Vec2> TapPoint() const;
     std::optional<engine::Vec2> NextMovePoint() const;
     engine::Vec2 FrontRoomPoint(const Section& section) const;
+    engine::Vec2 PromptPoint() const;
     void Slide(float seconds) const;
 
     RaidTutorialHint hint = RaidTutorialHint::NEXT_MOVE;
