@@ -4,6 +4,7 @@
 #include "raid/figure/HeroView.h"
 #include "raid/figure/NumberBadge.h"
 #include "raid/scene/RaidInterfaces.h"
+#include "raid/tower/RoomView.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/RaidPlayerInputContext.h"
@@ -214,6 +215,30 @@ TEST_F(RaidSceneTest, PlainFightIsBriskAndTheHeroReachesEveryActor) {
     WaitUntil([&] { return !rat->Find("Number")->IsActiveSelf(); }, "the last blow");
     EXPECT_LT(glm::distance(Hero().Position(), place), 1);
     ExpectViewsToMatchTheRules();
+}
+
+// From the blow that clears a tower, the fight ends, the hero cheers, the progress panel marks both towers, and the
+// camera turns back and flies over: 5.1 s of items, each with the sequencer's three steps. Nothing more may hold the
+// player.
+TEST_F(RaidSceneTest, TheNextTowerIsInPlayOnceTheQueueOfTheChangeHasPlayed) {
+    const Floors slime{{{{"Slime", 1}}}};
+    StartWithScriptedBeach(*this, 5, {slime, slime});
+    hands.Open("BeachArea", 0);
+    hands.Drop(0);
+    EXPECT_LT(SecondsUntilInput(), 6.1F);
+    EXPECT_EQ(RaidHands::Raid().ActiveTower, 1);
+}
+
+// A lone enemy stands in the middle of its room, and the hero steps up to it, in front of the furniture of an odd
+// floor.
+TEST_F(RaidSceneTest, TheVictoryCloseUpShowsNoBarrelRoundTheHerosLegs) {
+    OpenScripted(5, Floors(2, {{{"Slime", 1}}}));
+    hands.Drop(0);
+    hands.Drop(1);
+    WaitUntilIdle();
+    const auto props = Hero().Parent()->GetComponent<vyk::RoomView>()->FloorPropsSpan();
+    ASSERT_TRUE(props);
+    EXPECT_GT(Hero().LocalPosition().x - props->y, 0.5F);
 }
 
 TEST_F(RaidSceneTest, BlockerAndGuardRefuseAMoveAndShowWhy) {

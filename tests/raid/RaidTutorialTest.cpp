@@ -1,3 +1,4 @@
+#include "engine/ui/RectTransform.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/RaidPlayerInputContext.h"
@@ -39,6 +40,22 @@ protected:
     void TapFloor(int row) {
         TapAt(ToScreen(RaidHands::FloorView(row).Position()));
         WaitUntilIdle();
+    }
+
+    /// Drags from right to left, as the hand shows, across that share of the width at the pace of half the width in
+    /// 0.3 s, and lifts the finger at rest.
+    static void DragAcross(GameDriver& game, float share) {
+        using Phase = engine::TouchEvent::Phase;
+        constexpr float FRAMES_FOR_HALF = 18;
+        const int frames = static_cast<int>(std::round(FRAMES_FOR_HALF * share * 2));
+        const Vec2 size = game.device.screen.size;
+        const Vec2 from{size.x * (0.5F + share / 2), size.y * 0.4F};
+        game.Touch(Phase::DOWN, from);
+        for (int frame = 1; frame <= frames; ++frame) {
+            game.Touch(Phase::MOVE, from - Vec2(size.x * share * static_cast<float>(frame) / frames, 0));
+        }
+        game.RunSeconds(0.3F);
+        game.Touch(Phase::UP, from - Vec2(size.x * share, 0));
     }
 };
 
@@ -105,6 +122,52 @@ TEST_F(RaidTutorialTest, EachGestureWaitsForItsLesson) {
     Swipe(At(0.7F, 0.4F), At(0.3F, 0.4F));
     WaitFor("ClearStep");
     EXPECT_EQ(RaidHands::Raid().ActiveColumn, 1);
+}
+
+TEST_F(RaidTutorialTest, OneEasyDragLooksRoundTheBackOnEveryScreenAndANudgeKeepsTheFront) {
+    for (const Vec2 screen : {Vec2(540, 1170), Vec2(360, 840), Vec2(600, 800), Vec2(360, 640)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        GameDriver game;
+        game.device.SetScreenSize(screen);
+        game.Start();
+        while (!game.Find("LookStep")) {
+            ASSERT_TRUE(FollowTheHand(game));
+        }
+        game.WaitUntilIdle();
+        const float front = CameraAngle();
+
+        DragAcross(game, 0.1F);
+        EXPECT_LT(std::abs(std::remainder(CameraAngle() - front, 360.0F)), 30);
+        EXPECT_TRUE(game.Find("LookStep"));
+        DragAcross(game, 0.5F);
+        game.WaitUntilIdle();
+        EXPECT_TRUE(game.Find("TurnStep"));
+    }
+}
+
+TEST_F(RaidTutorialTest, TheHandPointsAtThePromptOfAStepThatWaitsForATap) {
+    Start();
+    TapFloor(SLIME_ROW);
+    ASSERT_TRUE(Find("GrowStep"));
+    const auto hand = WaitFor("TapHand");
+    const engine::Rect prompt = engine::RectTransform::Of(*Find("TapToContinue/Prompt"))->ScreenRect().value();
+    EXPECT_TRUE(prompt.Contains(Vec2(hand->Position()) - Vec2(0, 1))) << "at its top edge, to stay on the screen";
+}
+
+TEST_F(RaidTutorialTest, TheNextTowersLessonWaitsUntilThatTowerIsInView) {
+    Start();
+    while (RaidHands::Raid().ActiveTower == 0) {
+        WaitUntilIdle();
+        WaitUntil([] { return Find("TapHand") || Find("DragTrack"); }, "the tutorial's hand");
+        if (const auto hand = Find("TapHand")) {
+            TapAt(hand->Position()); // Returns in the frame of the tap, before the queue plays.
+        } else {
+            ASSERT_TRUE(FollowTheHand(*this));
+        }
+    }
+    WaitFor("NextTowerStep");
+    EXPECT_TRUE(RaidHands::FloorView(0).IsActiveInHierarchy());
+    EXPECT_TRUE((engine::Rect{{0, 0}, device.screen.size}.Contains(ToScreen(RaidHands::FloorView(0).Position()))));
 }
 
 TEST_F(RaidTutorialTest, AnEnemyThatIsTooStrongBringsATipInsteadOfADefeat) {

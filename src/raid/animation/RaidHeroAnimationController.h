@@ -8,7 +8,9 @@ namespace tarnwick::vyk {
 class RaidHeroAnimationController : public ActorAnimationController {
 public:
     void PlayPickup() { PlayAnimation(ActorAnimationState::Pickup, {.zeroDuration = true}); }
-    void PlayVictory() { PlayAnimation(ActorAnimationState::Victory, {.zeroDuration = true}); }
+    void PlayVictory(core::Action onStart) {
+        PlayAnimation(ActorAnimationState::Victory, {.onStart = std::move(onStart), .zeroDuration = true});
+    }
     void PlayTowerComplete() { PlayAnimation(ActorAnimationState::TowerComplete, {}); }
     void PlayMoveOut(engine::SceneObject& hero, core::Action onFinish);
     void PlayMoveIn(engine::SceneObject& hero);

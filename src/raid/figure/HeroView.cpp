@@ -18,7 +18,7 @@ void HeroView::Fields(core::FieldTable& fields) {
     fields("resetParticles", resetParticles)
         .Required("hpUIParticles", hpUIParticles)
         .Required("heroCamera", heroCamera);
-    fields("reach", reach)("stepSpeed", stepSpeed);
+    fields("reach", reach)("stepSpeed", stepSpeed)("halfWidth", halfWidth);
 }
 
 void HeroView::Calls(engine::CallTable& calls) {
@@ -64,8 +64,6 @@ void HeroView::OnReset() {
 }
 
 void HeroView::OnTowerComplete() {
-    animationSequencer->EnqueueAnimation(
-        code::ScriptAnimationProvider({}, COUNT_DURATION, this, "hero shows his last HP"));
     HideHPText();
     const RaidDataContext& raid = *gameContext->RaidContext.Value();
     if (raid.ActiveTower + 1 < std::ssize(raid.Raid->Entity->Towers)) {
@@ -75,7 +73,18 @@ void HeroView::OnTowerComplete() {
 
 void HeroView::OnRaidCompleted() {
     HideHPText();
-    Animations().PlayVictory();
+    Animations().PlayVictory([this] { StepClearOfProps(); });
+}
+
+// The close-up of the victory is taken from in front, where a barrel behind him would seem to stand round his legs.
+void HeroView::StepClearOfProps() {
+    const auto room = Object().Parent() ? Object().Parent()->GetComponent<RoomView>() : nullptr;
+    const auto props = room ? room->FloorPropsSpan() : std::nullopt;
+    engine::Vec3 place = Object().LocalPosition();
+    if (props && place.x - halfWidth < props->y && place.x + halfWidth > props->x) {
+        place.x = props->y + halfWidth;
+        Object().SetLocalPosition(place);
+    }
 }
 
 void HeroView::OnDropInRoom(core::Handle<IRoomView> room) {

@@ -41,6 +41,7 @@ private:
     RaidHeroAnimationController& Animations() const;
     void OnContextSet(const core::Handle<RaidPlayerInputContext>& context);
     void OnRaidCompleted();
+    void StepClearOfProps();
     void StandIn(RoomView& room);
     void StandBefore(TowerView& tower);
     void UpdateHPText(int oldHp, int newHp, bool immediate);
@@ -52,6 +53,8 @@ private:
     /// How far from an actor he stands to strike it, and how fast he gets there.
     float reach = 0;
     float stepSpeed = 0;
+    /// From the middle of his feet to the tip of his shield or his sword, seen from in front.
+    float halfWidth = 0;
 
     /// Those of his room, in fight order.
     std::vector<core::Handle<ActorView>> opponents;

@@ -1,5 +1,7 @@
 #include "raid/tower/RoomView.h"
 
+#include "engine/render/MeshRenderer.h"
+
 #include "engine/tween/Tweens.h"
 #include "rules/raid/ElementAt.h"
 #include "shell/application/ApplicationController.h"
@@ -32,6 +34,27 @@ void RoomView::Furnish(int row) const {
 engine::Vec3 RoomView::GetActorPositionByIndex(std::size_t index, std::size_t actorsCount) const {
     return glm::mix(firstActorPosition->LocalPosition(), lastActorPosition->LocalPosition(),
                     actorSpacing->ShareOf(index, actorsCount));
+}
+
+std::optional<engine::Vec2> RoomView::FloorPropsSpan() const {
+    // Barrels and crates reach to a figure's waist; what hangs on the walls begins above its head.
+    constexpr float HIGHEST_PROP = 0.8F;
+    std::optional<engine::Vec2> span;
+    for (const auto& set : furniture) {
+        if (!set->IsActiveSelf()) {
+            continue;
+        }
+        for (const auto& renderer : set->GetComponentsInChildren<engine::MeshRenderer>()) {
+            for (const engine::Vec3 corner : renderer->SharedMesh->positions) {
+                const engine::Vec3 point = Object().ToLocal(renderer->Object().ToWorld(corner));
+                if (point.y < HIGHEST_PROP) {
+                    span = span ? engine::Vec2(std::min(span->x, point.x), std::max(span->y, point.x))
+                                : engine::Vec2(point.x);
+                }
+            }
+        }
+    }
+    return span;
 }
 
 void RoomView::OnHeroEnters() {

@@ -24,6 +24,9 @@ public:
     /// These are in the room's own space.
     engine::Vec3 GetActorPositionByIndex(std::size_t index, std::size_t actorsCount) const;
     engine::Vec3 GetHeroPosition() const { return heroPosition->LocalPosition(); }
+    /// From left to right, in the room's own x: what the furniture on show takes of the floor, under the things that
+    /// hang on the walls. Empty when nothing stands there.
+    std::optional<engine::Vec2> FloorPropsSpan() const;
 
 private:
     void TurnLightOn() const;

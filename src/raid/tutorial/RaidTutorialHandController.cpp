@@ -1,7 +1,9 @@
 #include "raid/tutorial/RaidTutorialHandController.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "raid/camera/Facing.h"
+#include "raid/figure/ActorView.h"
 #include "raid/tutorial/RaidTutorialPlayerInputController.h"
 #include "rules/actor/ActorType.h"
 #include "rules/actor/HeroModel.h"
@@ -68,7 +70,7 @@ engine::Vec2 OnScreen(const engine::SceneObject& object, engine::Vec3 offset) {
 
 void RaidTutorialHandController::Fields(core::FieldTable& fields) {
     fields("hint", hint)("patience", patience).Required("input", input).Required("turnButton", turnButton);
-    fields("heroOffset", heroOffset)("targetOffset", targetOffset).Required("tapHand", tapHand);
+    fields.Required("continuePrompt", continuePrompt)("targetOffset", targetOffset).Required("tapHand", tapHand);
     fields.Required("dragTrack", dragTrack).Required("dragHand", dragHand);
     fields("dragReach", dragReach)("dragPeriod", dragPeriod);
 }
@@ -92,8 +94,8 @@ std::optional<engine::Vec2> RaidTutorialHandController::TapPoint() const {
     switch (hint) {
     case RaidTutorialHint::NEXT_MOVE:
         return NextMovePoint();
-    case RaidTutorialHint::HERO:
-        return OnScreen(HeroObject(), heroOffset);
+    case RaidTutorialHint::CONTINUE:
+        return PromptPoint();
     case RaidTutorialHint::TURN:
         return turnButton->Position();
     case RaidTutorialHint::DRAG:
@@ -120,8 +122,16 @@ engine::Vec2 RaidTutorialHandController::FrontRoomPoint(const Section& section) 
     const int index = (CurrentRaid(Locator())->ActiveColumn - section.Turns + width) % width;
     const auto view = Game().RaidUserInputContext->Raid->CurrentTower()->SectionViews.at(section.Row);
     engine::SceneObject& room = ObjectOf(view->RoomByIndex(index));
-    const auto actors = room.GetComponentsInChildren<IActorView>();
-    return OnScreen(actors.empty() ? room : ObjectOf(actors.front()), targetOffset);
+    // A beaten enemy has flown off, out of the room: where it went is nothing to tap.
+    const auto actors = room.GetComponentsInChildren<ActorView>();
+    const auto standing = std::ranges::find_if(actors, [](const auto& actor) { return actor->ShowsHP(); });
+    return OnScreen(standing == actors.end() ? room : (*standing)->Object(), targetOffset);
+}
+
+// The prompt sits low, and the hand hangs below the point: from the top edge it stays on the screen.
+engine::Vec2 RaidTutorialHandController::PromptPoint() const {
+    const engine::Rect prompt = engine::RectTransform::Of(*continuePrompt)->ScreenRect().value();
+    return {prompt.Center().x, prompt.max.y};
 }
 
 void RaidTutorialHandController::Slide(float seconds) const {

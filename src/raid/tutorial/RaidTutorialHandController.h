@@ -11,8 +11,8 @@ class RaidTutorialPlayerInputController;
 class Section;
 
 /// What the tutorial's hand shows. The next move is a tap on a floor that is safe to enter, or the turn or the drag
-/// that must come before it.
-enum class RaidTutorialHint { NEXT_MOVE, HERO, DRAG, TURN };
+/// that must come before it; a step that waits for a tap points at the prompt to tap.
+enum class RaidTutorialHint { NEXT_MOVE, CONTINUE, DRAG, TURN };
 
 /// The tutorial's pointing hand, which shows while the game waits for the player.
 class RaidTutorialHandController : public BaseController {
@@ -27,6 +27,7 @@ private:
     std::optional<engine::Vec2> TapPoint() const;
     std::optional<engine::Vec2> NextMovePoint() const;
     engine::Vec2 FrontRoomPoint(const Section& section) const;
+    engine::Vec2 PromptPoint() const;
     void Slide(float seconds) const;
 
     RaidTutorialHint hint = RaidTutorialHint::NEXT_MOVE;
@@ -34,8 +35,8 @@ private:
     float patience = 0;
     core::Handle<RaidTutorialPlayerInputController> input;
     core::Handle<engine::SceneObject> turnButton;
-    /// Where the finger goes, from the hero's feet, and from an enemy's or an empty room's.
-    engine::Vec3 heroOffset{0};
+    core::Handle<engine::SceneObject> continuePrompt;
+    /// Where the finger goes, from an enemy's feet or an empty room's.
     engine::Vec3 targetOffset{0};
 
     core::Handle<engine::SceneObject> tapHand;

@@ -54,8 +54,12 @@ void RaidTutorialScreenController::OnPlayerInputContextReady(ISceneController& c
     inputController->OnTap.Subscribe(this, [this] { OnTap(); });
     inputController->OnCameraTurn.Subscribe(this, [this](float angle) { OnCameraTurn(angle); });
     inputController->OnSectionTurn.Subscribe(this, [this] { FireOnce(firstSectionTurnTrigger); });
-    Game().RaidUserInputContext->Hero->ReachedTower.Subscribe(
-        this, [this](const core::Handle<ITowerView>& /*tower*/) { FireOnce(nextTowerReachedTrigger); });
+    // The hero reaches the next tower while the camera still looks at the last one: its step waits for the view.
+    camera->FocusOnTower.Subscribe(this, [this](int tower) {
+        if (tower > 0) {
+            FireOnce(nextTowerReachedTrigger);
+        }
+    });
     CurrentRaid(Locator())->Raid->ActorDefeated.Subscribe(this, &Self::OnActorDefeated);
     Service<TutorialService>().OnWrongEnemyAttacked.Subscribe(this, &Self::OnWrongEnemyAttacked);
     sectionTurnPanelController->ButtonsDisabled = true;

@@ -82,9 +82,13 @@ void RaidHands::Turn(int direction) {
 void RaidHands::Circle(float degrees) {
     WaitForInput();
     const auto camera = Context().RaidUserInputContext->Camera.Value();
-    const float goal = camera->TurnAngle() + degrees;
-    DragUntil({glm::sign(degrees), 0},
-              [&] { return std::abs(std::remainder(camera->TurnAngle() - goal, 360.0F)) < 4; });
+    // The camera turns by several degrees a frame, so it may pass the goal without coming near it.
+    float angle = camera->TurnAngle();
+    float turned = 0;
+    DragUntil({glm::sign(degrees), 0}, [&] {
+        turned += std::remainder(camera->TurnAngle() - std::exchange(angle, camera->TurnAngle()), 360.0F);
+        return (degrees - turned) * glm::sign(degrees) < 4;
+    });
 }
 
 void RaidHands::DragUntil(Vec2 direction, const GameDriver::Condition& isDone) {
