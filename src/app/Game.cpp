@@ -2,6 +2,7 @@
 
 #include "engine/device/IGlyphSource.h"
 #include "engine/sdk/SdkTexts.h"
+#include "shell/application/SceneFlow.h"
 #include "shell/config/ConfigTypes.h"
 #include "shell/ui/i18n/Translate.h"
 
@@ -23,6 +24,7 @@ Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types t
     : engine(device, std::move(types)) {
     LoadGameData();
     ThrowIfAny(CheckStoragesAndPrices(engine.Data));
+    ThrowIfAny(MissingScenes(engine.Assets, engine.Data));
     // Opens the fonts: a broken one must end the start-up, not fail again in every frame.
     device.Glyphs().BaselineDrop();
     engine.System<LaunchOptions>() = options;

@@ -26,6 +26,8 @@ public:
     virtual void Validate(std::vector<std::string>& /*problems*/) const {}
 
     std::string AssetName;
+    /// The file that holds it, such as "data/items.json".
+    std::string AssetFile;
 };
 
 template <class T> struct Codec<T*> {

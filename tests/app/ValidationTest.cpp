@@ -1,4 +1,5 @@
 #include "app/validation/Validation.h"
+#include "app/GameTypes.h"
 #include "support/FakeDevice.h"
 
 #include <gmock/gmock.h>
@@ -9,7 +10,9 @@ namespace tarnwick::vyk {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 TEST(Validation, ReportsEveryBrokenFileAtOnce) {
     struct Case {
@@ -57,6 +60,91 @@ TEST(Validation, RefusesAreasThatCannotBeShown) {
     EXPECT_THAT(problems, Contains("CitadelArea: it has no section template for towers of 5 rooms a floor"));
     EXPECT_THAT(problems, Not(Contains(HasSubstr("BeachArea: it has no section template"))));
     EXPECT_THAT(problems, Contains(HasSubstr("BeachArea: it has no view in")));
+}
+
+/// The game's own data with one value changed.
+void Patch(test::FakeDevice& device, const std::string& file, const std::string& pointer, nlohmann::json value) {
+    auto data = nlohmann::json::parse(*device.ReadAsset(file));
+    data[nlohmann::json::json_pointer(pointer)] = std::move(value);
+    device.extraAssets[file] = data.dump();
+}
+
+TEST(Validation, NamesEachValueThatTheRulesCannotUseInOneLine) {
+    struct Case {
+        std::string file;
+        std::string pointer;
+        nlohmann::json value;
+        std::string line;
+    };
+    const std::string hills = "data/areas/hills.json";
+    const std::vector<Case> cases{
+        // Sizes and counts that generation loops over, and the economy's amounts.
+        {hills, "/HillsBarnShape/maxHeight", 100'000'000, "HillsBarnShape: maxHeight is 100000000, not 2 to 7"},
+        {hills, "/HillsBarnShape/minWidth", 3, "HillsBarnShape: minWidth is above maxWidth"},
+        {hills, "/HillsBarnShape/maxStartingSection", -2, "HillsBarnShape: maxStartingSection is -2, not -1 to 6"},
+        {hills, "/HillsRaids/maxTowersPerRaid", 6, "HillsRaids: maxTowersPerRaid is 6, not 1 to 5"},
+        {"data/generation.json", "/OneActor/maxActorsPerRoom", 100'000'000,
+         "OneActor: maxActorsPerRoom is 100000000, not 0 to 3"},
+        {"data/generation.json", "/OneOrTwoActors/minActorsPerRoom", -1,
+         "OneOrTwoActors: minActorsPerRoom is -1, not 0 to 3"},
+        {hills, "/HillsBarnHero/minHP", 0, "HillsBarnHero: minHP is 0, not 1 to 999999"},
+        {hills, "/HillsBarnActors/settings", nlohmann::json::array(), "HillsBarnActors: settings is empty"},
+        {hills, "/HillsBarnActors/settings/1/v/maxActorsPerTower", -2,
+         "HillsBarnActors: settings[1].v.maxActorsPerTower is -2, not 0 to 105"},
+        {hills, "/HillsBarnActors/settings/0/v/minHPRate", 95,
+         "HillsBarnActors: settings[0].v.minHPRate is above maxHPRate"},
+        {hills, "/HillsBarnActors/settings/1/v/minActorsPerRoom", 2,
+         "HillsBarnActors: settings[1].v.minActorsPerRoom is above maxActorsPerRoom"},
+        {hills, "/HillsBarnActors/settings/0/v/minPrecedingActorsPerRoom", -2,
+         "HillsBarnActors: settings[0].v.minPrecedingActorsPerRoom is -2, not -1 to 2"},
+        {"data/areas/citadel.json", "/CitadelArmouryActors/settings/5/v/maxHPRate", 3,
+         "CitadelArmouryActors: settings[5].v.maxHPRate must equal minHPRate: the rate of a fixed factor is the factor "
+         "itself"},
+        {hills, "/HillsSettings/raidCost/0/v", -1, "HillsSettings: raidCost[0].v is -1, not 0 to 999999"},
+        {hills, "/HillsSettings/upgradeCost/0/v", 300'000,
+         "HillsSettings: upgradeCost[0].v is 300000, not 0 to 249999 for 4 times as much"},
+        {hills, "/HillsSettings/maxSeed", 1'000'000, "HillsSettings: maxSeed is 1000000, not 0 to 100"},
+        {"data/application.json", "/ReleaseAppSettings/maxPlayerEnergy", 0,
+         "ReleaseAppSettings: maxPlayerEnergy is 0, not 1 to 999999"},
+        {"data/areas/harbour.json", "/TutorialRaid/raid/towers/0/sections/0/rooms/0/actors/0/hp", 0,
+         "TutorialRaid: raid.towers[0].sections[0].rooms[0].actors[0].hp is 0, not 1 to 999999"},
+        // An asset that cannot be made, and of which only that is said.
+        {"data/operations.json", "/AddIfLess/type", "AddIfLessOperation",
+         "AddIfLess.type: unknown type \"AddIfLessOperation\""},
+    };
+    // The game's start-up reads the data in the same way, and stops at the same lines.
+    for (const Case& each : cases) {
+        test::FakeDevice device;
+        Patch(device, each.file, each.pointer, each.value);
+        engine::Engine engine(device, GameTypes());
+        EXPECT_THAT(engine.Data.Load(), ElementsAre(each.file + ": " + each.line)) << each.pointer;
+    }
+}
+
+TEST(Validation, NamesAFileThatIsMissingOrBrokenAndNothingThatFollows) {
+    using Change = std::function<void(test::FakeDevice&)>;
+    const auto remove = [](std::string file) {
+        return [file](test::FakeDevice& device) { device.removedAssets.insert(file); };
+    };
+    const auto write = [](std::string file, std::string text) {
+        return [file, text](test::FakeDevice& device) { device.extraAssets[file] = text; };
+    };
+    const std::vector<std::pair<Change, std::string>> cases{
+        {remove("data/items.json"), "data/items.json: the file is missing (data/files.txt lists it)"},
+        {write("data/operations.json", R"({"AddIfLess": {)"), "data/operations.json: parse error at line 1"},
+        {write("data/operations.json", "[]"), "data/operations.json: expected an object, found array"},
+        {write("data/extra.json", "{}"), "data/extra.json: it is not in data/files.txt"},
+        {remove("scenes/WorldMap.json"), "scenes/WorldMap.json: the file is missing, and the game loads it"},
+        {remove("scenes/Raid.json"), "data/areas/beach.json: BeachRaids.raidSceneName: there is no file "
+                                     "scenes/Raid.json; 8 more raid settings name it too"},
+        {[](test::FakeDevice& device) { Patch(device, "data/areas/hills.json", "/HillsRaids/raidSceneName", "Raidd"); },
+         "data/areas/hills.json: HillsRaids.raidSceneName: there is no file scenes/Raidd.json"},
+    };
+    for (const auto& [change, line] : cases) {
+        test::FakeDevice device;
+        change(device);
+        EXPECT_THAT(ValidateGame(device), ElementsAre(StartsWith(line))) << line;
+    }
 }
 
 } // namespace

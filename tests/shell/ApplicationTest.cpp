@@ -106,6 +106,28 @@ TEST_F(Application, TheFirstSceneFollowsTheTutorialsPassed) {
     }
 }
 
+TEST_F(Application, NoGameStartsWithoutItsScenesAndOneThatFailsLaterSaysSoAndEnds) {
+    PassTutorials();
+    device.removedAssets.insert("scenes/WorldMapTutorial.json");
+    EXPECT_THAT([this] { Launch(); },
+                testing::ThrowsMessage<core::DataError>(testing::EndsWith(
+                    "data is broken:\nscenes/WorldMapTutorial.json: the file is missing, and the game loads it")));
+
+    device.removedAssets.clear();
+    Start();
+    device.extraAssets["scenes/WorldMapTutorial.json"] = R"({"components": {"Teapot": {}}})";
+    App().LoadWorldMapTutorialScene();
+    EXPECT_THAT([this] { RunSeconds(3); }, testing::ThrowsMessage<test::PlayFailure>(testing::HasSubstr("Teapot")));
+    WaitUntilIdle();
+    EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("could not be loaded")));
+    // The game ends as the message closes, before the driver has done with the tap.
+    try {
+        Tap("MessagePopup/Ok");
+    } catch (const core::Error&) {
+    }
+    EXPECT_FALSE(IsRunning());
+}
+
 TEST_F(Application, TheReleaseLogIsHeldBackUntilItIsFullOrTheGameQuits) {
     InMemoryLogProvider log(device, 100, true);
     for (int line = 0; line < 100; ++line) {

@@ -61,7 +61,7 @@ std::vector<std::string> FakeDevice::ListAssets() const {
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetFolder())) {
         auto path = entry.path().string().substr(AssetFolder().string().size() + 1);
-        if (entry.is_regular_file() && !(hideGameData && path.starts_with("data/"))) {
+        if (entry.is_regular_file() && !(hideGameData && path.starts_with("data/")) && !removedAssets.contains(path)) {
             paths.push_back(std::move(path));
         }
     }
@@ -76,7 +76,7 @@ std::optional<std::string> FakeDevice::ReadAsset(const std::string& path) const 
         return extra->second;
     }
     const std::ifstream file(AssetFolder() / path, std::ios::binary);
-    if (!file) {
+    if (!file || removedAssets.contains(path)) {
         return std::nullopt;
     }
     std::ostringstream bytes;

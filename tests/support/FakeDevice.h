@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 
 namespace tarnwick::test {
 
@@ -53,6 +54,8 @@ public:
     engine::Reachability reachability = engine::Reachability::LOCAL_NETWORK;
     /// Files that add to the real assets or replace them. An engine lists the files when it starts.
     std::map<std::string, std::string> extraAssets;
+    /// Real files that the device does not have.
+    std::set<std::string> removedAssets;
     /// Hides the real `data/` folder, for tests that register only some of the game's types.
     bool hideGameData = false;
     engine::IRenderer* renderer = nullptr;

@@ -40,8 +40,6 @@ void CheckRaidViews(const WorldMapAreaTypeSO& area, engine::SceneObject& bootSce
     const IRaidGenerationSettings& raids = *SettingsOf(&area).RaidGenerationSettings;
     const SectionViewSet& sections = FactoryIn<SectionViewFactory>(bootScene).GetSectionViewSetForAreaType(&area);
 
-    expect(engine::Engine::Current().Assets.Has("scenes/" + raids.RaidSceneName + ".json"),
-           fmt::format("there is no scene \"{}\" for its raids", raids.RaidSceneName));
     expect(!FactoryIn<TowerViewFactory>(bootScene).GetTowerTemplateForAreaType(&area).IsEmpty(),
            "it has no tower template");
     expect(!sections.roofTemplate.IsEmpty(), "it has no roof template");

@@ -5,6 +5,7 @@
 #include "rules/actor/HpOperations.h"
 #include "rules/generation/RaidGenerationSettings.h"
 #include "rules/raid/CurrentRaid.h"
+#include "shell/config/DataBounds.h"
 #include "shell/config/WorldMapAssets.h"
 
 #include <fmt/core.h>
@@ -14,14 +15,6 @@
 namespace tarnwick::vyk {
 
 namespace {
-
-// What the towers' models, the rooms, the progress strip and the number badges have space for.
-constexpr int MOST_TOWERS = 5;
-constexpr int FEWEST_FLOORS = 2;
-constexpr int MOST_FLOORS = 7;
-constexpr int MOST_ROOMS_A_FLOOR = 5;
-constexpr int MOST_ACTORS_A_ROOM = 3;
-constexpr int LARGEST_NUMBER = 999'999;
 
 void RequireWithin(std::string_view what, double value, int min, int max) {
     if (value < min || value > max) {

@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "app/validation/RaidChecks.h"
+#include "shell/application/SceneFlow.h"
 #include "shell/config/ConfigTypes.h"
 
 namespace tarnwick::vyk {
@@ -10,7 +11,8 @@ namespace {
 
 using Check = Problems (*)();
 
-constexpr std::array<Check, 3> FILE_CHECKS{CheckScenesAndTemplates, CheckLocales, CheckKeysInUse};
+constexpr std::array<Check, 3> FILE_CHECKS{CheckDataFileList, CheckLocales, CheckKeysInUse};
+constexpr std::array<Check, 1> SCENE_CHECKS{CheckScenesAndTemplates};
 
 /// These follow references between assets, so they wait until every asset is sound by itself.
 constexpr std::array<Check, 3> DATA_CHECKS{
@@ -37,10 +39,20 @@ Problems WithoutRepeats(Problems problems) {
 Problems ValidateGame(engine::Device& device) {
     engine::Engine engine(device, GameTypes());
     Problems problems = engine.Data.Load();
+    if (!engine.Data.HasEveryAsset()) {
+        // Scenes, templates and locales name assets, so every further line would only follow from the missing ones.
+        return problems;
+    }
     if (problems.empty()) {
         RunChecks(DATA_CHECKS, problems);
     }
     RunChecks(FILE_CHECKS, problems);
+    // Without its scene, a template would be checked by itself, as if nothing used it.
+    const Problems missingScenes = MissingScenes(engine.Assets, engine.Data);
+    if (missingScenes.empty()) {
+        RunChecks(SCENE_CHECKS, problems);
+    }
+    problems.insert(problems.end(), missingScenes.begin(), missingScenes.end());
     return WithoutRepeats(std::move(problems));
 }
 

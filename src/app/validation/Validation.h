@@ -22,7 +22,9 @@ Problems CheckScenesAndTemplates();
 Problems CheckLocales();
 /// The default locale has every key that a data asset, scene or template names.
 Problems CheckKeysInUse();
-/// Every area has a view on the map, a scene for its raids, and templates for its widest towers.
+/// Every data file is in the list that names those the game cannot do without.
+Problems CheckDataFileList();
+/// Every area has a view on the map, and templates for its widest towers.
 Problems CheckAreaViews();
 
 } // namespace tarnwick::vyk

@@ -4,19 +4,40 @@
 
 #include <fmt/core.h>
 
+#include <set>
+#include <sstream>
+
 namespace tarnwick::engine {
 
 namespace {
 
-struct DataFile : core::ReadContext {
-    explicit DataFile(std::string name) : ReadContext(std::move(name), Mode::STRICT) {}
+/// The assets that could not be made: those of a file that is missing or does not read are not even known by name.
+struct LostAssets {
+    bool MayHold(std::string_view name) const { return hasUnknownNames || names.contains(name); }
 
-    core::DataAsset* FindAsset(std::string_view name) const override { return Engine::Current().Data.Find(name); }
+    std::set<std::string, std::less<>> names;
+    bool hasUnknownNames = false;
+};
+
+/// Thrown for a reference to a lost asset, whose loss has been reported already.
+struct FollowsFromLoss {};
+
+struct DataFile : core::ReadContext {
+    DataFile(std::string name, const LostAssets& lost) : ReadContext(std::move(name), Mode::STRICT), lost(&lost) {}
+
+    core::DataAsset* FindAsset(std::string_view name) const override {
+        core::DataAsset* asset = Engine::Current().Data.Find(name);
+        if (asset == nullptr && lost->MayHold(name)) {
+            throw FollowsFromLoss();
+        }
+        return asset;
+    }
     core::JsonReader Reader() const { return {document.Root(), *this}; }
 
     core::JsonDocument document;
     /// The assets that could be made.
     std::vector<core::DataAsset*> assets;
+    const LostAssets* lost;
 };
 
 std::unique_ptr<core::DataAsset> Create(const core::JsonReader& reader) {
@@ -65,39 +86,81 @@ void CheckEach(const std::vector<DataFile>& files, std::vector<std::string>& err
 
 std::vector<std::string> DataCatalog::Load(const std::vector<File>& drafts) {
     std::vector<std::string> errors;
+    LostAssets lost;
     std::vector<DataFile> files;
     const auto declare = [&](const std::string& name, const std::string& text) {
-        DataFile& file = files.emplace_back(name);
+        DataFile& file = files.emplace_back(name, lost);
         file.document = core::JsonDocument::Parse(text, name);
         const auto root = file.Reader();
         for (const auto key : root.Keys()) {
             Attempt(errors, [&] {
-                const auto [entry, isNew] = assets.try_emplace(std::string(key), Create(root.Member(key)));
-                if (!isNew) {
-                    root.Member(key).Fail("another asset has this name");
+                try {
+                    const auto [entry, isNew] = assets.try_emplace(std::string(key), Create(root.Member(key)));
+                    if (!isNew) {
+                        root.Member(key).Fail("another asset has this name");
+                    }
+                    entry->second->AssetName = key;
+                    entry->second->AssetFile = name;
+                    file.assets.push_back(entry->second.get());
+                } catch (const core::Error&) {
+                    lost.names.emplace(key);
+                    throw;
                 }
-                entry->second->AssetName = key;
-                file.assets.push_back(entry->second.get());
             });
+        }
+    };
+    const auto declareOrLose = [&](const std::string& name, const std::string& text) {
+        try {
+            declare(name, text);
+        } catch (const core::Error& error) {
+            errors.emplace_back(error.what());
+            lost.hasUnknownNames = true;
         }
     };
 
     // Every asset exists before any field is read, so that references may point anywhere.
     const AssetLibrary& library = Engine::Current().Assets;
+    for (const auto& path : ListedFiles(library)) {
+        if (!library.Has(path)) {
+            errors.push_back(fmt::format("{}: the file is missing ({} lists it)", path, FILE_LIST));
+            lost.hasUnknownNames = true;
+        }
+    }
     for (const auto& path : library.List("data/", ".json")) {
-        Attempt(errors, [&] { declare(path, library.ReadFile(path)); });
+        declareOrLose(path, library.ReadFile(path));
     }
     for (const File& draft : drafts) {
-        Attempt(errors, [&] { declare(draft.name, draft.text); });
+        declareOrLose(draft.name, draft.text);
     }
+    hasEveryAsset = !lost.hasUnknownNames && lost.names.empty();
+
     for (const DataFile& file : files) {
         for (core::DataAsset* asset : file.assets) {
-            Attempt(errors, [&] { ReadFields(file, *asset); });
+            Attempt(errors, [&] {
+                try {
+                    ReadFields(file, *asset);
+                } catch (const FollowsFromLoss&) {
+                    // What only follows from a lost asset would bury the line that names the loss.
+                }
+            });
         }
     }
     CheckEach(files, errors, [](core::DataAsset& asset, auto& /*problems*/) { asset.OnLoaded(); });
     CheckEach(files, errors, [](const core::DataAsset& asset, auto& problems) { asset.Validate(problems); });
     return errors;
+}
+
+std::vector<std::string> DataCatalog::ListedFiles(const AssetLibrary& library) {
+    std::vector<std::string> paths;
+    if (library.Has(FILE_LIST)) {
+        std::istringstream lines(library.ReadFile(FILE_LIST));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty()) {
+                paths.push_back(std::move(line));
+            }
+        }
+    }
+    return paths;
 }
 
 core::DataAsset* DataCatalog::Find(std::string_view name) const {

@@ -8,18 +8,32 @@
 
 namespace tarnwick::engine {
 
+class AssetLibrary;
+
 /// Owns the data assets. Each file under `assets/data/` is one JSON object from asset name to asset, whose "type" is a
 /// registered class and whose other keys are its fields.
 class DataCatalog {
 public:
+    /// Names the data files that the game is made of, a path a line, so that a missing one is named.
+    static constexpr const char* FILE_LIST = "data/files.txt";
+
     struct File {
         std::string name;
         std::string text;
     };
 
-    /// Reads every data file and then `drafts`, once. Returns a line for each error in them or, when they all read,
-    /// for each problem that an asset's Validate finds; the assets are fit for use only when there is none.
+    /// Reads every data file and then `drafts`, once. Returns a line for each listed file that is missing, each file
+    /// that does not read and each asset that cannot be made; when there is none, a line for each field that does not
+    /// read; and when all read, for each problem that an asset's Validate finds. The assets are fit for use only when
+    /// there is no line.
     [[nodiscard]] std::vector<std::string> Load(const std::vector<File>& drafts = {});
+
+    /// The paths in the file list, which is optional.
+    static std::vector<std::string> ListedFiles(const AssetLibrary& library);
+
+    /// Whether every data file was there and read, and every asset in them could be made. Until then a check that
+    /// reads assets sees only what follows from the missing ones.
+    bool HasEveryAsset() const { return hasEveryAsset; }
 
     core::DataAsset* Find(std::string_view name) const;
 
@@ -45,6 +59,7 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<core::DataAsset>, std::less<>> assets;
+    bool hasEveryAsset = false;
 };
 
 } // namespace tarnwick::engine

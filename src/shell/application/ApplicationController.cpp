@@ -8,6 +8,7 @@
 #include "framework/i18n/II18nService.h"
 #include "framework/log/Log.h"
 #include "framework/log/LogPrefix.h"
+#include "rules/context/GameContext.h"
 #include "rules/context/PlayerContext.h"
 #include "rules/context/RaidGenerationContext.h"
 #include "rules/context/WorldMapDataContext.h"
@@ -39,7 +40,8 @@ bool IsDebugBuild() {
 } // namespace
 
 ApplicationController::ApplicationController()
-    : parts(std::make_unique<CompositionParts>()), sceneFlow(std::make_unique<SceneFlow>(OnSceneChange)) {}
+    : parts(std::make_unique<CompositionParts>()),
+      sceneFlow(std::make_unique<SceneFlow>(OnSceneChange, [this](const std::string&) { OnSceneLoadFailed(); })) {}
 
 ApplicationController::~ApplicationController() {
     if (instance == this) {
@@ -101,6 +103,13 @@ void ApplicationController::OnLocaleLoaded() {
     code::NumberFormatter::Init(
         i18n->Text("locale.number.thousandsFormat"), i18n->Text("locale.number.hundredThousandsFormat"),
         i18n->Text("locale.number.millionsFormat"), i18n->Text("locale.number.decimalSeparator"));
+}
+
+void ApplicationController::OnSceneLoadFailed() const {
+    const GlobalUIContext& screens = appLocator.Get<GameContext>()->GlobalUIContext;
+    screens.ToggleGameLoading(false, {});
+    screens.ShowErrorMessage(
+        I18N_SCENE_FAILED_KEY, [] { Quit(); }, appLocator.Get<code::II18nService>().Get());
 }
 
 void ApplicationController::LoadScene(const std::string& sceneName) {

@@ -26,6 +26,8 @@ public:
     static constexpr const char* WORLD_MAP_SCENE = "WorldMap";
     static constexpr const char* WORLD_MAP_TUTORIAL_SCENE = "WorldMapTutorial";
     static constexpr const char* RAID_SCENE = "Raid";
+    /// What the player is told when a scene does not load; closing the message ends the game, which saves.
+    static constexpr const char* I18N_SCENE_FAILED_KEY = "message.popup.text.scene.failed";
 
     ApplicationController();
     ~ApplicationController() override;
@@ -78,6 +80,7 @@ protected:
 
 private:
     void InitApp(bool initStoreServices);
+    void OnSceneLoadFailed() const;
     void InitAppSettings();
     void OnLocaleLoaded();
     void SetPaused(bool paused);

@@ -3,6 +3,7 @@
 #include "framework/audio/AudioSettingsSO.h"
 #include "framework/i18n/I18nDatabaseSO.h"
 #include "rules/player/EnergyManagementStrategies.h"
+#include "shell/config/DataBounds.h"
 #include "shell/config/VYKAdSettingsSO.h"
 
 namespace tarnwick::vyk {
@@ -35,6 +36,7 @@ void ApplicationSettingsSO::Validate(std::vector<std::string>& problems) const {
         .IsSet("heroTypeStorage", heroTypeStorage)
         .IsSet("standardShopProductStorage", standardShopProductStorage)
         .IsSet("energyManagementStrategy", energyManagementStrategy)
+        .Within("maxPlayerEnergy", maxPlayerEnergy, 1, LARGEST_NUMBER)
         .That(defaultEnergyRestorePeriod.ToTimeSpan().Ticks > 0, "defaultEnergyRestorePeriod", "is not positive")
         .That(energyForAdsRestorePeriod.ToTimeSpan().Ticks >= 0, "energyForAdsRestorePeriod", "is negative")
         .IsSet("adSettings", adSettings)

@@ -1,5 +1,7 @@
 #include "shell/config/AssetChecks.h"
 
+#include "shell/config/DataBounds.h"
+
 namespace tarnwick::vyk {
 
 AssetChecks& AssetChecks::That(bool holds, std::string_view field, std::string_view problem) {
@@ -17,17 +19,36 @@ AssetChecks& AssetChecks::IsSet(std::string_view field, const std::string& text)
     return That(!text.empty(), field, "is not set");
 }
 
+AssetChecks& AssetChecks::Within(std::string_view field, long long value, long long least, long long most) {
+    return That(least <= value && value <= most, field, fmt::format("is {}, not {} to {}", value, least, most));
+}
+
 AssetChecks& AssetChecks::Range(std::string_view name, int min, int max) {
     return That(min <= max, fmt::format("min{}", name), fmt::format("is above max{}", name));
 }
 
-AssetChecks& AssetChecks::Items(std::string_view field, const ItemTable& table) {
+AssetChecks& AssetChecks::Range(std::string_view name, int min, int max, int least, int most) {
+    const std::size_t before = problems->size();
+    Within(fmt::format("min{}", name), min, least, most).Within(fmt::format("max{}", name), max, least, most);
+    // One fault is one line: a maximum out of bounds is not also reported as below its minimum.
+    return problems->size() == before ? Range(name, min, max) : *this;
+}
+
+AssetChecks& AssetChecks::Items(std::string_view field, const ItemTable& table, int factor) {
     std::set<const GameItem*> seen;
-    for (const auto& [item, amount] : table) {
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const auto& [item, amount] = table[row];
         if (item == nullptr) {
             That(false, field, "has a row without an item");
         } else {
             That(seen.insert(item).second, field, fmt::format("lists the item with id {} twice", item->Id));
+        }
+        const std::string amountField = fmt::format("{}[{}].v", field, row);
+        if (factor == 1) {
+            Within(amountField, amount, 0, LARGEST_NUMBER);
+        } else {
+            That(0 <= amount && std::int64_t{amount} * factor <= LARGEST_NUMBER, amountField,
+                 fmt::format("is {}, not 0 to {} for {} times as much", amount, LARGEST_NUMBER / factor, factor));
         }
     }
     return *this;

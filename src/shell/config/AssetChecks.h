@@ -16,11 +16,17 @@ public:
     AssetChecks& IsSet(std::string_view field, const void* reference);
     AssetChecks& IsSet(std::string_view field, const std::string& text);
 
+    /// The value lies from `least` to `most`, both included.
+    AssetChecks& Within(std::string_view field, long long value, long long least, long long most);
+
     /// Checks the pair of fields "min" + `name` and "max" + `name`.
     AssetChecks& Range(std::string_view name, int min, int max);
+    /// The same, with both ends from `least` to `most`.
+    AssetChecks& Range(std::string_view name, int min, int max, int least, int most);
 
-    /// Every row has an item, and no item comes twice.
-    AssetChecks& Items(std::string_view field, const ItemTable& table);
+    /// Every row has an item, and no item comes twice. Each amount, multiplied by `factor`, lies from 0 to the largest
+    /// number that a counter shows.
+    AssetChecks& Items(std::string_view field, const ItemTable& table, int factor = 1);
 
     template <class T> AssetChecks& NoGaps(std::string_view field, const std::vector<T*>& list) {
         return That(std::ranges::count(list, nullptr) == 0, field, "has an empty entry");
@@ -39,6 +45,9 @@ public:
 
     /// The id is not yet among those seen, which it then joins.
     AssetChecks& NewId(std::string_view field, code::EntityId id, std::set<code::EntityId>& seen);
+
+    /// The problems found so far, by this and every other check on the same list.
+    std::size_t Count() const { return problems->size(); }
 
 private:
     std::vector<std::string>* problems;

@@ -3,6 +3,7 @@
 #include "rules/generation/HeroGenerationSettings.h"
 #include "rules/generation/HeroHPStrategies.h"
 #include "rules/generation/TowerGenerationRule.h"
+#include "shell/config/DataBounds.h"
 
 namespace tarnwick::vyk {
 
@@ -28,24 +29,33 @@ void CheckListedHeroHP(AssetChecks& check, const TowerGenerationRule& rule, std:
 /// Walks a scripted raid, whose ids must be distinct within each kind across all towers.
 struct ScriptedRaidChecks {
     void CheckRoom(const std::string& field, const PredefinedRoomData& room) {
-        check.NewId(field + " (rooms)", room.id, roomIds);
-        for (const auto& actor : room.Actors) {
-            check.NewId(field + " (actors and hero)", actor.id, actorIds);
-            check.That(actor.ActorType != nullptr, field, fmt::format("has no actorType for actor {}", actor.id));
+        check.NewId(field, room.id, roomIds)
+            .Within(field + ".actors (the count)", std::ssize(room.Actors), 0, MOST_ACTORS_A_ROOM);
+        for (std::size_t index = 0; index < room.Actors.size(); ++index) {
+            const PredefinedActorData& actor = room.Actors[index];
+            const std::string at = fmt::format("{}.actors[{}]", field, index);
+            check.NewId(at + " (actors and hero)", actor.id, actorIds)
+                .IsSet(at + ".actorType", actor.ActorType)
+                .Within(at + ".hp", actor.HP, 1, LARGEST_NUMBER);
         }
     }
 
     void CheckTower(const std::string& field, const PredefinedTowerData& tower) {
         check.NewId(field, tower.id, towerIds).IsSet(field + ".strategy", tower.Strategy);
-        check.That(std::ssize(tower.Sections) == tower.Height, field + ".height", "is not the number of sections");
+        // A scripted tower may be a single room, as a first lesson is.
+        check.Within(field + ".height", tower.Height, 1, MOST_FLOORS)
+            .Within(field + ".width", tower.Width, 1, MOST_ROOMS_A_FLOOR)
+            .That(std::ssize(tower.Sections) == tower.Height, field + ".height", "is not the number of sections");
         std::set<code::EntityId> ownRooms;
-        for (const auto& section : tower.Sections) {
-            check.NewId(field + " (sections)", section.id, sectionIds);
+        for (std::size_t row = 0; row < tower.Sections.size(); ++row) {
+            const PredefinedSectionData& section = tower.Sections[row];
+            const std::string at = fmt::format("{}.sections[{}]", field, row);
+            check.NewId(at, section.id, sectionIds);
             check.That(std::ssize(section.Rooms) == tower.Width, field + ".width",
                        fmt::format("is not the number of rooms in section {}", section.id));
-            for (const auto& room : section.Rooms) {
-                CheckRoom(field, room);
-                ownRooms.insert(room.id);
+            for (std::size_t column = 0; column < section.Rooms.size(); ++column) {
+                CheckRoom(fmt::format("{}.rooms[{}]", at, column), section.Rooms[column]);
+                ownRooms.insert(section.Rooms[column].id);
             }
         }
         for (const code::EntityId id : tower.TowerPath) {
@@ -69,8 +79,7 @@ template <class Settings> void BaseGeneratedRaidSO<Settings>::Validate(std::vect
     const auto& rules = this->TowerGenerationRules;
     const std::ptrdiff_t mostTowers = this->MaxTowersPerRaid;
     AssetChecks check(problems);
-    check.That(this->MinTowersPerRaid >= 1, "minTowersPerRaid", "is below 1")
-        .Range("TowersPerRaid", this->MinTowersPerRaid, this->MaxTowersPerRaid)
+    check.Range("TowersPerRaid", this->MinTowersPerRaid, this->MaxTowersPerRaid, 1, MOST_TOWERS)
         .That(!rules.empty(), "towerGenerationRules", "is empty")
         .NoGaps("towerGenerationRules", rules);
 
@@ -100,7 +109,8 @@ void PredefinedRaidGenerationSettingsSO::Fields(core::FieldTable& fields) {
 
 void PredefinedRaidGenerationSettingsSO::Validate(std::vector<std::string>& problems) const {
     AssetChecks check(problems);
-    check.That(!Raid.Towers.empty(), "raid.towers", "is empty").IsSet("heroGenerationSettings", HeroGenerationSettings);
+    check.Within("raid.towers (the number of towers)", std::ssize(Raid.Towers), 1, MOST_TOWERS)
+        .IsSet("heroGenerationSettings", HeroGenerationSettings);
 
     ScriptedRaidChecks scripted{check};
     if (HeroGenerationSettings != nullptr) {

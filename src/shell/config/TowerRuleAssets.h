@@ -56,6 +56,7 @@ public:
 class PredefinedHeroGenerationSettingsSO : public BaseNamedSO<PredefinedHeroGenerationSettings> {
 public:
     void Fields(core::FieldTable& fields) override;
+    void Validate(std::vector<std::string>& problems) const override;
 };
 
 } // namespace tarnwick::vyk

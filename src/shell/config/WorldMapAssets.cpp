@@ -1,6 +1,9 @@
 #include "shell/config/WorldMapAssets.h"
 
 #include "rules/generation/RaidGenerationSettings.h"
+#include "shell/config/DataBounds.h"
+
+#include <algorithm>
 
 namespace tarnwick::vyk {
 
@@ -31,12 +34,17 @@ void WorldMapAreaTypeSettingsSO::Fields(core::FieldTable& fields) {
 
 void WorldMapAreaTypeSettingsSO::Validate(std::vector<std::string>& problems) const {
     AssetChecks check(problems);
-    check.That(MaxSeed >= 0, "maxSeed", "is negative")
+    check.Within("maxSeed", MaxSeed, 0, MOST_SEEDS)
+        .Within("maxUpgradeLevel", MaxUpgradeLevel, 0, MOST_UPGRADE_LEVELS)
         .That(FarmDelay.ToTimeSpan().Ticks >= 0, "farmDelay", "is negative")
         .NoGaps("adjacentAreas", AdjacentAreas)
         .IsSet("raidGenerationSettings", RaidGenerationSettings);
+    // The upgrade cost and the farm grow with the level: at the top level they are maxUpgradeLevel + 1 times as much.
+    const int mostLevels = std::clamp(MaxUpgradeLevel, 0, MOST_UPGRADE_LEVELS) + 1;
     for (const auto& [field, table] : ITEM_TABLES) {
-        check.Items(field, this->*table);
+        const bool grows =
+            table == &WorldMapAreaTypeSettings::UpgradeCost || table == &WorldMapAreaTypeSettings::FarmLoot;
+        check.Items(field, this->*table, grows ? mostLevels : 1);
     }
 }
 
@@ -72,7 +80,7 @@ void WorldMapAreaSO::Fields(core::FieldTable& fields) {
 }
 
 void WorldMapAreaSO::Validate(std::vector<std::string>& problems) const {
-    AssetChecks(problems).IsSet("areaType", AreaType).That(UpgradeLevel >= 0, "upgradeLevel", "is negative");
+    AssetChecks(problems).IsSet("areaType", AreaType).Within("upgradeLevel", UpgradeLevel, 0, MOST_UPGRADE_LEVELS);
 }
 
 void WorldMapSO::Fields(core::FieldTable& fields) {
