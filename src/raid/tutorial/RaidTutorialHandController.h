@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/ui/Placement.h"
 #include "shell/controller/BaseController.h"
 
 #include <optional>
@@ -36,6 +37,8 @@ private:
     core::Handle<RaidTutorialPlayerInputController> input;
     core::Handle<engine::SceneObject> turnButton;
     core::Handle<engine::SceneObject> continuePrompt;
+    /// The point of the prompt that the finger touches.
+    engine::Alignment promptSpot;
     /// Where the finger goes, from an enemy's feet or an empty room's.
     engine::Vec3 targetOffset{0};
 
