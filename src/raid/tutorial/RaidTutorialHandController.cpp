@@ -71,13 +71,14 @@ engine::Vec2 OnScreen(const engine::SceneObject& object, engine::Vec3 offset) {
 void RaidTutorialHandController::Fields(core::FieldTable& fields) {
     fields("hint", hint)("patience", patience).Required("input", input).Required("turnButton", turnButton);
     fields.Required("continuePrompt", continuePrompt)("promptSpot", promptSpot)("targetOffset", targetOffset);
-    fields.Required("tapHand", tapHand);
+    fields.Required("tapHand", tapHand)("hiddenBy", hiddenBy);
     fields.Required("dragTrack", dragTrack).Required("dragHand", dragHand);
     fields("dragReach", dragReach)("dragPeriod", dragPeriod);
 }
 
 void RaidTutorialHandController::OnLateFrame() {
-    const bool isWaiting = input->IsRaidInPlay() && input->IsInputEnabled();
+    const bool isCovered = hiddenBy && hiddenBy->IsActiveInHierarchy();
+    const bool isWaiting = input->IsRaidInPlay() && input->IsInputEnabled() && !isCovered;
     idleSeconds = isWaiting ? idleSeconds + GetEngine().Time.DeltaTime : 0;
     const bool isShown = idleSeconds > patience;
     const auto point = isShown ? TapPoint() : std::nullopt;

@@ -43,6 +43,8 @@ private:
     engine::Vec3 targetOffset{0};
 
     core::Handle<engine::SceneObject> tapHand;
+    /// While that is up, the hand waits rather than show under it.
+    core::Handle<engine::SceneObject> hiddenBy;
     core::Handle<engine::SceneObject> dragTrack;
     /// It slides along the track, from that far right of its middle to that far left, once in a period.
     core::Handle<engine::SceneObject> dragHand;
