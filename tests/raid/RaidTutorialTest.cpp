@@ -145,13 +145,39 @@ TEST_F(RaidTutorialTest, OneEasyDragLooksRoundTheBackOnEveryScreenAndANudgeKeeps
     }
 }
 
-TEST_F(RaidTutorialTest, TheHandPointsAtThePromptOfAStepThatWaitsForATap) {
-    Start();
-    TapFloor(SLIME_ROW);
-    ASSERT_TRUE(Find("GrowStep"));
-    const auto hand = WaitFor("TapHand");
-    const engine::Rect prompt = engine::RectTransform::Of(*Find("TapToContinue/Prompt"))->ScreenRect().value();
-    EXPECT_TRUE(prompt.Contains(Vec2(hand->Position()) - Vec2(0, 1))) << "at its top edge, to stay on the screen";
+TEST_F(RaidTutorialTest, TheHandPointsAtThePromptOfAStepThatWaitsForATapWholeOnEveryScreen) {
+    const auto rectOf = [](std::string_view path) {
+        return engine::RectTransform::Of(*Find(path))->ScreenRect().value();
+    };
+    for (const auto& [screen, language] :
+         {std::pair{Vec2(540, 1170), "en"}, {Vec2(360, 840), "ru"}, {Vec2(600, 800), "de"}, {Vec2(360, 640), "de"}}) {
+        SCOPED_TRACE(fmt::format("{}x{} {}", screen.x, screen.y, language));
+        GameDriver game;
+        game.device.info.systemLanguage = language;
+        game.device.SetScreenSize(screen);
+        game.Start();
+        // A too strong enemy first, so that its tip is still up when the lesson starts.
+        game.TapAt(ToScreen(RaidHands::FloorView(RAT_ROW).Position()));
+        game.RunFrames();
+        ASSERT_TRUE(Find("Tip"));
+        game.TapAt(ToScreen(RaidHands::FloorView(SLIME_ROW).Position()));
+        game.WaitUntil([] { return Find("TapHand") || !Find("Tip"); }, "the hand or the end of the tip");
+        EXPECT_FALSE(Find("Tip")) << "the hand waits, not to hide under the tip";
+
+        const auto hand = game.WaitFor("TapHand");
+        ASSERT_TRUE(Find("GrowStep"));
+        const engine::Rect prompt = rectOf("TapToContinue/Prompt");
+        const engine::Rect label = rectOf("TapToContinue/Prompt/Label");
+        EXPECT_TRUE(prompt.Contains(Vec2(hand->Position()) - Vec2(0, 1))) << "on its top edge";
+        // Once round the tap that it makes.
+        for (int frame = 0; frame < 60; ++frame, game.RunFrames()) {
+            const engine::Rect drawn = rectOf("TapHand/Hand");
+            const engine::Rect whole{{0, 0}, screen};
+            ASSERT_TRUE(whole.Contains(drawn.min) && whole.Contains(drawn.max)) << "frame " << frame;
+            const Vec2 common = glm::min(drawn.max, label.max) - glm::max(drawn.min, label.min);
+            ASSERT_TRUE(common.x <= 0 || common.y <= 0) << "frame " << frame << ": over the prompt's words";
+        }
+    }
 }
 
 TEST_F(RaidTutorialTest, TheNextTowersLessonWaitsUntilThatTowerIsInView) {

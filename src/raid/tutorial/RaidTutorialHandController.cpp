@@ -70,13 +70,15 @@ engine::Vec2 OnScreen(const engine::SceneObject& object, engine::Vec3 offset) {
 
 void RaidTutorialHandController::Fields(core::FieldTable& fields) {
     fields("hint", hint)("patience", patience).Required("input", input).Required("turnButton", turnButton);
-    fields.Required("continuePrompt", continuePrompt)("targetOffset", targetOffset).Required("tapHand", tapHand);
+    fields.Required("continuePrompt", continuePrompt)("promptSpot", promptSpot)("targetOffset", targetOffset);
+    fields.Required("tapHand", tapHand)("hiddenBy", hiddenBy);
     fields.Required("dragTrack", dragTrack).Required("dragHand", dragHand);
     fields("dragReach", dragReach)("dragPeriod", dragPeriod);
 }
 
 void RaidTutorialHandController::OnLateFrame() {
-    const bool isWaiting = input->IsRaidInPlay() && input->IsInputEnabled();
+    const bool isCovered = hiddenBy && hiddenBy->IsActiveInHierarchy();
+    const bool isWaiting = input->IsRaidInPlay() && input->IsInputEnabled() && !isCovered;
     idleSeconds = isWaiting ? idleSeconds + GetEngine().Time.DeltaTime : 0;
     const bool isShown = idleSeconds > patience;
     const auto point = isShown ? TapPoint() : std::nullopt;
@@ -128,10 +130,9 @@ engine::Vec2 RaidTutorialHandController::FrontRoomPoint(const Section& section) 
     return OnScreen(standing == actors.end() ? room : (*standing)->Object(), targetOffset);
 }
 
-// The prompt sits low, and the hand hangs below the point: from the top edge it stays on the screen.
 engine::Vec2 RaidTutorialHandController::PromptPoint() const {
     const engine::Rect prompt = engine::RectTransform::Of(*continuePrompt)->ScreenRect().value();
-    return {prompt.Center().x, prompt.max.y};
+    return prompt.min + prompt.Size() * promptSpot.share;
 }
 
 void RaidTutorialHandController::Slide(float seconds) const {

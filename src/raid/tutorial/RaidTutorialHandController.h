@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/ui/Placement.h"
 #include "shell/controller/BaseController.h"
 
 #include <optional>
@@ -36,10 +37,14 @@ private:
     core::Handle<RaidTutorialPlayerInputController> input;
     core::Handle<engine::SceneObject> turnButton;
     core::Handle<engine::SceneObject> continuePrompt;
+    /// The point of the prompt that the finger touches.
+    engine::Alignment promptSpot;
     /// Where the finger goes, from an enemy's feet or an empty room's.
     engine::Vec3 targetOffset{0};
 
     core::Handle<engine::SceneObject> tapHand;
+    /// While that is up, the hand waits rather than show under it.
+    core::Handle<engine::SceneObject> hiddenBy;
     core::Handle<engine::SceneObject> dragTrack;
     /// It slides along the track, from that far right of its middle to that far left, once in a period.
     core::Handle<engine::SceneObject> dragHand;
