@@ -149,6 +149,10 @@ TEST_F(RaidTutorialTest, TheHandPointsAtThePromptOfAStepThatWaitsForATapWholeOnE
     const auto rectOf = [](std::string_view path) {
         return engine::RectTransform::Of(*Find(path))->ScreenRect().value();
     };
+    const auto overlap = [](const engine::Rect& one, const engine::Rect& other) {
+        const Vec2 common = glm::min(one.max, other.max) - glm::max(one.min, other.min);
+        return common.x > 0 && common.y > 0;
+    };
     for (const auto& [screen, language] :
          {std::pair{Vec2(540, 1170), "en"}, {Vec2(360, 840), "ru"}, {Vec2(600, 800), "de"}, {Vec2(360, 640), "de"}}) {
         SCOPED_TRACE(fmt::format("{}x{} {}", screen.x, screen.y, language));
@@ -169,13 +173,13 @@ TEST_F(RaidTutorialTest, TheHandPointsAtThePromptOfAStepThatWaitsForATapWholeOnE
         const engine::Rect prompt = rectOf("TapToContinue/Prompt");
         const engine::Rect label = rectOf("TapToContinue/Prompt/Label");
         EXPECT_TRUE(prompt.Contains(Vec2(hand->Position()) - Vec2(0, 1))) << "on its top edge";
+        EXPECT_FALSE(overlap(prompt, rectOf("InfoButton"))) << "the prompt under the info button";
         // Once round the tap that it makes.
         for (int frame = 0; frame < 60; ++frame, game.RunFrames()) {
             const engine::Rect drawn = rectOf("TapHand/Hand");
             const engine::Rect whole{{0, 0}, screen};
             ASSERT_TRUE(whole.Contains(drawn.min) && whole.Contains(drawn.max)) << "frame " << frame;
-            const Vec2 common = glm::min(drawn.max, label.max) - glm::max(drawn.min, label.min);
-            ASSERT_TRUE(common.x <= 0 || common.y <= 0) << "frame " << frame << ": over the prompt's words";
+            ASSERT_FALSE(overlap(drawn, label)) << "frame " << frame << ": over the prompt's words";
         }
     }
 }
