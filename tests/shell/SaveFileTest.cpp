@@ -237,6 +237,26 @@ TEST_F(SaveFile, NothingButAFileInTheSavesPlaceIsReadOrReplaced) {
     }
 }
 
+TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsThereForTheNext) {
+    Launch();
+    const fs::path path = Path();
+    Give("Gold", 7);
+    const int gold = Amount("Gold");
+    Kill();
+    const fs::path away = path.parent_path() / "away";
+    fs::rename(path, away);
+    fs::create_symlink(path.parent_path() / "unmounted" / "save1.dat", path);
+
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<UnreadableSaveError>(HasSubstr(path)));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_THAT(FileNames(), ElementsAre("away", "save1.dat"));
+
+    fs::remove(path);
+    fs::rename(away, path);
+    Launch();
+    EXPECT_EQ(Amount("Gold"), gold);
+}
+
 TEST_F(SaveFile, ASaveCutAtAnyLengthIsNoData) {
     Launch();
     for (const bool asText : {false, true}) {
