@@ -237,6 +237,18 @@ TEST_F(SaveFile, NothingButAFileInTheSavesPlaceIsReadOrReplaced) {
     }
 }
 
+TEST_F(SaveFile, APipeInTheDraftsPlaceFailsTheSaveInsteadOfHoldingTheGame) {
+    Launch();
+    Store(false, true).Save(State("old"));
+    const fs::path draft = fs::path(Path()).parent_path() / ("draft-" + fs::path(Path()).filename().string());
+    ASSERT_EQ(mkfifo(draft.c_str(), S_IRUSR | S_IWUSR), 0);
+    Store(false, true).Save(State("new"));
+    EXPECT_EQ(Json(Store(false, true).Load()), Json(State("old")));
+    Command("logs flush");
+    EXPECT_THAT(testing::PrintToString(device.TakeConsole(engine::Severity::INFO)),
+                HasSubstr("GameContext data failed to save: Cannot open " + draft.string()));
+}
+
 TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsThereForTheNext) {
     Launch();
     const fs::path path = Path();

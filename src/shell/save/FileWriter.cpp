@@ -68,7 +68,8 @@ void FileWriter::WriteDraft(const std::filesystem::path& draft, std::string_view
 }
 
 int FileWriter::Open(const std::filesystem::path& path) {
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // O_NONBLOCK: a pipe in the draft's place fails the save instead of holding the game.
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
 }
 
 long FileWriter::Write(int file, std::string_view bytes) {
