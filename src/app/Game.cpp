@@ -30,7 +30,10 @@ Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types t
     engine.System<LaunchOptions>() = options;
     engine.System<engine::SdkTexts>().Translate = Translate;
     engine.Scenes.LoadNow(ApplicationController::APPLICATION_SCENE);
-    if (!ApplicationController::Instance().IsComposed()) {
+    if (const auto& app = ApplicationController::Instance(); !app.IsComposed()) {
+        if (app.UnreadableSave) {
+            std::rethrow_exception(app.UnreadableSave);
+        }
         throw core::DataError("The game cannot start with this data.");
     }
 }

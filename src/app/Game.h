@@ -9,7 +9,8 @@ namespace tarnwick::vyk {
 /// One run of the game, on any device that has the three SDKs installed.
 class Game {
 public:
-    /// Loads the data and the boot scene. Broken data throws a DataError, a line a fault, and leaves the save alone.
+    /// Loads the data and the boot scene. Broken data throws a DataError, a line a fault, and a save that is there but
+    /// cannot be read an UnreadableSaveError; both leave the save alone.
     explicit Game(engine::Device& device, const LaunchOptions& options = {}, engine::Types types = GameTypes());
 
     /// False once the game has quit, and saved.

@@ -42,7 +42,9 @@ TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
         {"quorvale --window 540", "--window"},
         {"quorvale --window 0x0", "--window"},
         {"quorvale --window 540x960x300", "540x960x300"},
-        {"quorvale --data-dir output", "cannot be kept in output"},
+        {"quorvale --data-dir output", "cannot be kept in output (it is not a folder)"},
+        {"quorvale --data-dir lost", "cannot be kept in lost (it links to gone, which is not there)"},
+        {"quorvale --data-dir lost/inner", "(lost links to gone, which is not there)"},
         {"quorvale-tool", "subcommand"},
         {"quorvale-tool raid Gold 1", "\"Gold\" is not a raid generation settings asset. These are: BeachRaids"},
         {"quorvale-tool raid BeachRaids 2 1", "LAST"},
@@ -53,6 +55,7 @@ TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
         {"quorvale-play campaign --locale ja", "--locale"},
         {"quorvale-play campaign --window 540", "--window"},
         {"quorvale-play campaign --raids 0", "--raids"}};
+    fs::create_symlink("gone", folder.Path() / "lost");
     for (const auto& [command, reason] : refusals) {
         EXPECT_FALSE(Run(command)) << command;
         EXPECT_THAT(output, HasSubstr(reason));

@@ -5,7 +5,12 @@
 #include "shell/save/LengthPrefix.h"
 #include "support/game/GameTest.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace tarnwick::vyk {
@@ -44,6 +49,42 @@ private:
     int writes = 0;
 };
 
+enum class ReadCall { OPEN, STATUS, READ };
+
+/// A disk on which one kind of call fails, the first few times it is made.
+class FaultyReader : public FileReader {
+public:
+    FaultyReader(ReadCall failing, int error, int times) : call(failing), errorNumber(error), failures(times) {}
+
+    int pauses = 0;
+
+protected:
+    int Open(const fs::path& path) override { return Fails(ReadCall::OPEN) ? -1 : FileReader::Open(path); }
+    int Status(int file, struct stat& status) override {
+        return Fails(ReadCall::STATUS) ? -1 : FileReader::Status(file, status);
+    }
+    long ReadSome(int file, std::span<char> buffer) override {
+        // A byte at a time, so that a failure may come after some of the file has been read.
+        return Fails(ReadCall::READ) ? -1 : FileReader::ReadSome(file, buffer.first(1));
+    }
+    void Pause() override { ++pauses; }
+
+private:
+    bool Fails(ReadCall made) {
+        if (made != call || failures == 0 || (made == ReadCall::READ && ++reads < 3)) {
+            return false;
+        }
+        --failures;
+        errno = errorNumber;
+        return true;
+    }
+
+    ReadCall call;
+    int errorNumber;
+    int failures;
+    int reads = 0;
+};
+
 class SaveFile : public test::GameTest {
 protected:
     /// The running game's save file.
@@ -61,8 +102,9 @@ protected:
     }
 
     GameContextSaveLoadService Store(bool asText, bool encrypted,
-                                     std::shared_ptr<FileWriter> writer = std::make_shared<FileWriter>()) const {
-        return {App().AppLocator(), Path(), asText, encrypted, std::move(writer)};
+                                     std::shared_ptr<FileWriter> writer = std::make_shared<FileWriter>(),
+                                     std::shared_ptr<FileReader> reader = std::make_shared<FileReader>()) const {
+        return {App().AppLocator(), Path(), asText, encrypted, std::move(writer), std::move(reader)};
     }
 
     static GameContextPersistentData State(std::string locale) {
@@ -132,6 +174,99 @@ TEST_F(SaveFile, AFailingDiskLeavesTheOldStateWhole) {
         const std::string log = testing::PrintToString(device.TakeConsole(engine::Severity::INFO));
         EXPECT_EQ(log.find("GameContext data failed to save: Cannot") == std::string::npos, saves);
     }
+}
+
+TEST_F(SaveFile, AFaultThatPassesLoadsTheSaveAndOneThatStaysLeavesItAlone) {
+    Launch();
+    for (const ReadCall call : {ReadCall::OPEN, ReadCall::STATUS, ReadCall::READ}) {
+        for (const int error : {EINTR, EAGAIN, EBUSY, EIO, EACCES, ENOSPC}) {
+            const bool passes = error == EINTR || error == EAGAIN || error == EBUSY;
+            for (const int times : {1, 1000}) {
+                SCOPED_TRACE(fmt::format("{}, {} x {}", core::EnumName(call), std::strerror(error), times));
+                Store(false, true).Save(State("old"));
+                const std::string saved = code::ReadTextFile(Path());
+                const auto reader = std::make_shared<FaultyReader>(call, error, times);
+                auto store = Store(false, true, std::make_shared<FileWriter>(), reader);
+                if (passes && times == 1) {
+                    EXPECT_EQ(Json(store.Load()), Json(State("old")));
+                    EXPECT_EQ(reader->pauses, 1);
+                    continue;
+                }
+                EXPECT_THAT([&store] { store.Load(); }, testing::ThrowsMessage<UnreadableSaveError>(testing::AllOf(
+                                                            HasSubstr(Path()), HasSubstr(std::strerror(error)))));
+                // A fault that stays is given up on in a moment; one that cannot pass is not tried again.
+                EXPECT_EQ(reader->pauses > 0, passes);
+                EXPECT_LT(reader->pauses, 100);
+                EXPECT_EQ(code::ReadTextFile(Path()), saved);
+                // Nor is it set aside by the next save.
+                store.Save(State("new"));
+                EXPECT_THAT(FileNames(), ElementsAre(StartsWith("save")));
+            }
+        }
+    }
+}
+
+TEST_F(SaveFile, NothingButAFileInTheSavesPlaceIsReadOrReplaced) {
+    Launch();
+    const fs::path path = Path();
+    const auto makeSocket = [&path] {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        ASSERT_LT(path.string().size(), sizeof(address.sun_path));
+        std::strcpy(address.sun_path, path.c_str());
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        close(socket);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> standIns{
+        {"pipe", [&path] { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"socket", makeSocket},
+        {"device", [&path] { fs::create_symlink("/dev/zero", path); }},
+        {"unmounted", [&path] { fs::create_symlink(path.parent_path() / "unmounted" / "save1.dat", path); }},
+        {"folder", [&path] { fs::create_directory(path); }},
+    };
+    for (const auto& [reason, makeStandIn] : standIns) {
+        SCOPED_TRACE(reason);
+        fs::remove_all(path);
+        makeStandIn();
+        const auto type = fs::symlink_status(path).type();
+        auto store = Store(false, true);
+        EXPECT_THAT([&store] { store.Load(); },
+                    testing::ThrowsMessage<UnreadableSaveError>(testing::AllOf(HasSubstr(path), HasSubstr(reason))));
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+        EXPECT_THAT(FileNames(), ElementsAre(StartsWith("save")));
+    }
+}
+
+TEST_F(SaveFile, APipeInTheDraftsPlaceFailsTheSaveInsteadOfHoldingTheGame) {
+    Launch();
+    Store(false, true).Save(State("old"));
+    const fs::path draft = fs::path(Path()).parent_path() / ("draft-" + fs::path(Path()).filename().string());
+    ASSERT_EQ(mkfifo(draft.c_str(), S_IRUSR | S_IWUSR), 0);
+    Store(false, true).Save(State("new"));
+    EXPECT_EQ(Json(Store(false, true).Load()), Json(State("old")));
+    Command("logs flush");
+    EXPECT_THAT(testing::PrintToString(device.TakeConsole(engine::Severity::INFO)),
+                HasSubstr("GameContext data failed to save: Cannot open " + draft.string()));
+}
+
+TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsThereForTheNext) {
+    Launch();
+    const fs::path path = Path();
+    Give("Gold", 7);
+    const int gold = Amount("Gold");
+    Kill();
+    const fs::path away = path.parent_path() / "away";
+    fs::rename(path, away);
+    fs::create_symlink(path.parent_path() / "unmounted" / "save1.dat", path);
+
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<UnreadableSaveError>(HasSubstr(path)));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_THAT(FileNames(), ElementsAre("away", "save1.dat"));
+
+    fs::remove(path);
+    fs::rename(away, path);
+    Launch();
+    EXPECT_EQ(Amount("Gold"), gold);
 }
 
 TEST_F(SaveFile, ASaveCutAtAnyLengthIsNoData) {

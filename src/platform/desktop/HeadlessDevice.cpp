@@ -25,6 +25,23 @@ constexpr bool IS_DEBUG_BUILD = true;
 
 template <class T> using SdlMemory = std::unique_ptr<T, void (*)(void*)>;
 
+/// The system's word alone says "File exists" of a link that leads nowhere, in the folder's place or above it.
+std::string WhyNoFolder(const std::filesystem::path& folder, const std::error_code& error) {
+    std::error_code ignored;
+    for (auto path = folder; !path.empty() && path != path.parent_path(); path = path.parent_path()) {
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored)) &&
+            !std::filesystem::exists(path, ignored)) {
+            const std::string what = path == folder ? "it" : path.string();
+            return fmt::format("{} links to {}, which is not there", what,
+                               std::filesystem::read_symlink(path, ignored).string());
+        }
+    }
+    if (std::filesystem::exists(folder, ignored) && !std::filesystem::is_directory(folder, ignored)) {
+        return "it is not a folder";
+    }
+    return error ? error.message() : "it is not writable";
+}
+
 std::string PrepareDataFolder(std::filesystem::path folder) {
     if (folder.empty()) {
         const SdlMemory<char> usual(SDL_GetPrefPath("Tarnwick", "Quorvale"), SDL_free);
@@ -36,8 +53,8 @@ std::string PrepareDataFolder(std::filesystem::path folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || access(folder.c_str(), W_OK | X_OK) != 0) {
-        const std::string reason = error ? error.message() : "it is not writable";
-        throw core::Error(fmt::format("The saved game cannot be kept in {} ({}).", folder.string(), reason));
+        throw core::Error(
+            fmt::format("The saved game cannot be kept in {} ({}).", folder.string(), WhyNoFolder(folder, error)));
     }
     return (std::filesystem::absolute(folder) / "").string();
 }

@@ -1,19 +1,28 @@
 #pragma once
 
+#include "core/Errors.h"
 #include "rules/save/SaveRecords.h"
 
 #include <optional>
 
 namespace tarnwick::vyk {
 
-/// Keeps the save between runs. No operation fails outward.
+/// The save is there, but cannot be read now. The game stops before it writes anything, so that the save is kept
+/// for a later start; the message is one line that names the file and the reason.
+class UnreadableSaveError : public core::Error {
+public:
+    using core::Error::Error;
+};
+
+/// Keeps the save between runs. No operation fails outward, but for a save that cannot be read.
 class IGameContextSaveLoadService {
 public:
     virtual ~IGameContextSaveLoadService() = default;
 
     virtual void Save(const GameContextPersistentData& data) = 0;
 
-    /// None when there is no save, or it cannot be read.
+    /// None when there is no save, or when its bytes make no save. Throws an UnreadableSaveError when its bytes cannot
+    /// be read.
     virtual std::optional<GameContextPersistentData> Load() = 0;
 
     /// What Load returned made no sense to the game: set it aside, for the next Save will be a new game.

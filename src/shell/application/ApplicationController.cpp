@@ -16,6 +16,7 @@
 #include "rules/player/TutorialService.h"
 #include "rules/raid/RaidService.h"
 #include "rules/save/GameContextService.h"
+#include "rules/save/IGameContextSaveLoadService.h"
 #include "rules/worldmap/WorldMapAreaService.h"
 #include "rules/worldmap/WorldMapService.h"
 #include "shell/application/ApplicationTimer.h"
@@ -59,7 +60,13 @@ void ApplicationController::Fields(core::FieldTable& fields) {
 }
 
 void ApplicationController::OnCreate() {
-    InitApp(GetEngine().System<LaunchOptions>().initStoreServices);
+    try {
+        InitApp(GetEngine().System<LaunchOptions>().initStoreServices);
+    } catch (const UnreadableSaveError&) {
+        UnreadableSave = std::current_exception();
+        // Without the services, the rest of the boot scene could only fail; the program is about to end.
+        Object().SetActive(false);
+    }
 }
 
 void ApplicationController::InitApp(bool initStoreServices) {

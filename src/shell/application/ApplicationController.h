@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "framework/locator/SimpleLocator.h"
 
+#include <exception>
+
 namespace tarnwick::vyk {
 
 class ApplicationSettingsSO;
@@ -37,8 +39,10 @@ public:
 
     void Fields(core::FieldTable& fields) override;
 
-    /// False when broken data ended the composition; the game must not go on then.
+    /// False when broken data or a save that cannot be read ended the composition; the game must not go on then.
     bool IsComposed() const { return timer != nullptr; }
+    /// The UnreadableSaveError that ended the composition, if one did: the program ends with its line alone.
+    std::exception_ptr UnreadableSave;
 
     /// The game context, the services and the view factories, each under its class or its interface.
     code::SimpleLocator& AppLocator() { return appLocator; }

@@ -1,6 +1,7 @@
 #include "shell/save/FileWriter.h"
 
 #include "core/Errors.h"
+#include "shell/save/OpenFile.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -12,20 +13,6 @@
 namespace tarnwick::vyk {
 
 namespace {
-
-/// Closes a file descriptor, unless the opening failed.
-struct OpenFile {
-    explicit OpenFile(int opened) : descriptor(opened) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-    }
-
-    const int descriptor;
-};
 
 void Check(bool succeeded, std::string_view operation, const std::filesystem::path& path) {
     if (!succeeded) {
@@ -81,7 +68,8 @@ void FileWriter::WriteDraft(const std::filesystem::path& draft, std::string_view
 }
 
 int FileWriter::Open(const std::filesystem::path& path) {
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // O_NONBLOCK: a pipe in the draft's place fails the save instead of holding the game.
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
 }
 
 long FileWriter::Write(int file, std::string_view bytes) {

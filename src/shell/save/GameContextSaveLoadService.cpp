@@ -5,7 +5,6 @@
 #include "framework/json/JsonService.h"
 #include "framework/log/Log.h"
 #include "framework/util/Strings.h"
-#include "framework/util/TextFile.h"
 #include "rules/VYKLogPrefix.h"
 #include "shell/save/LengthPrefix.h"
 
@@ -22,9 +21,10 @@ std::string LoadFailure(const std::exception& error) {
 } // namespace
 
 GameContextSaveLoadService::GameContextSaveLoadService(code::SimpleLocator& locator, std::string filePath, bool asText,
-                                                       bool encrypted, std::shared_ptr<FileWriter> fileWriter)
+                                                       bool encrypted, std::shared_ptr<FileWriter> fileWriter,
+                                                       std::shared_ptr<FileReader> fileReader)
     : BaseService(locator), path(std::move(filePath)), saveAndLoadAsText(asText), saveDataEncrypted(encrypted),
-      files(std::move(fileWriter)) {}
+      files(std::move(fileWriter)), reader(std::move(fileReader)) {}
 
 void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
     try {
@@ -44,11 +44,13 @@ void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
 }
 
 std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
+    // Outside the try: a save that is there but cannot be read is no damaged one, and must not be set aside.
+    const auto bytes = reader->Read(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
     try {
-        if (!std::filesystem::exists(path)) {
-            return std::nullopt;
-        }
-        if (const auto json = ReadJson()) {
+        if (const auto json = Decode(*bytes)) {
             Log::log(VYKLogPrefix::SAVE_LOAD, "GameContext data loaded from path {}: {}", path, *json);
             return Locator->Get<code::JsonService>()->FromJson<GameContextPersistentData>(*json, path);
         }
@@ -59,13 +61,8 @@ std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
     return std::nullopt;
 }
 
-std::optional<std::string> GameContextSaveLoadService::ReadJson() const {
+std::optional<std::string> GameContextSaveLoadService::Decode(const std::string& bytes) const {
     try {
-        // The file was there a moment ago, in Load.
-        if (!saveAndLoadAsText && !std::filesystem::exists(path)) {
-            throw core::InvalidOperationError("Save file not found on path " + path);
-        }
-        const std::string bytes = code::ReadTextFile(path);
         const std::string_view text = saveAndLoadAsText ? code::WithoutByteOrderMark(bytes) : ReadLengthPrefixed(bytes);
         return saveDataEncrypted ? Locator->Get<code::EncryptionService>()->Decrypt(text) : std::string(text);
     } catch (const std::exception& error) {

@@ -2,30 +2,34 @@
 
 #include "framework/service/BaseService.h"
 #include "rules/save/IGameContextSaveLoadService.h"
+#include "shell/save/FileReader.h"
 #include "shell/save/FileWriter.h"
 
 namespace tarnwick::vyk {
 
 /// Keeps the save in one file: as indented JSON or as one length-prefixed string of compact JSON, either of which may
-/// be encrypted. A file that does not load is set aside, and is never saved over.
+/// be encrypted. A file whose bytes make no save is set aside, and is never saved over; one that cannot be read stops
+/// the start.
 class GameContextSaveLoadService : public code::BaseService, public IGameContextSaveLoadService {
 public:
     /// It needs a JsonService in the locator, and for encrypted saves an EncryptionService.
     GameContextSaveLoadService(code::SimpleLocator& locator, std::string filePath, bool asText, bool encrypted,
-                               std::shared_ptr<FileWriter> fileWriter = std::make_shared<FileWriter>());
+                               std::shared_ptr<FileWriter> fileWriter = std::make_shared<FileWriter>(),
+                               std::shared_ptr<FileReader> fileReader = std::make_shared<FileReader>());
 
     void Save(const GameContextPersistentData& data) override;
     std::optional<GameContextPersistentData> Load() override;
     void KeepRejectedSave() override { holdsRejectedSave = true; }
 
 private:
-    /// Nothing, and a line on the console, when the file cannot be read or decrypted.
-    std::optional<std::string> ReadJson() const;
+    /// Nothing, and a line on the console, when the bytes cannot be decoded or decrypted.
+    std::optional<std::string> Decode(const std::string& bytes) const;
 
     std::string path;
     bool saveAndLoadAsText;
     bool saveDataEncrypted;
     std::shared_ptr<FileWriter> files;
+    std::shared_ptr<FileReader> reader;
     bool holdsRejectedSave = false;
 };
 
