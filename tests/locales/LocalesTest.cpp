@@ -240,6 +240,10 @@ TEST_P(EveryScreen, OfARaid) {
 
     test::RaidHands::Raid().Hero->Entity->HP = 1;
     ASSERT_FALSE(hands.Play());
+    WaitUntil([] { return CanTap("FailScreen/ResetTower"); }, "FailScreen/ResetTower");
+    Read("defeat");
+    // The way onward, with its start-over button, comes up only after a countdown.
+    WaitUntil([] { return CanTap("FailScreen/NextRaid"); }, "FailScreen/NextRaid");
     ReadAndTap("defeat", "FailScreen/ResetTower");
     WaitUntil([] { return !Find("FailScreen"); }, "the tower's reset");
     ASSERT_TRUE(hands.Play());
