@@ -263,6 +263,16 @@ TEST_P(EveryScreen, OfTheLocalAdsAndStore) {
     WaitFor("FullScreenAd/Earned");
     ReadNow("ad");
     Tap("FullScreenAd/Close");
+    WaitUntil([] { return !Find("FullScreenAd"); }, "the rewarded ad's end");
+
+    // An interstitial counts down to its close button instead of to a reward.
+    sdks.ads.Load(engine::VideoAdFormat::INTERSTITIAL, "unit");
+    WaitUntil([&] { return sdks.ads.IsReady(engine::VideoAdFormat::INTERSTITIAL, "unit"); }, "the interstitial");
+    sdks.ads.Show(engine::VideoAdFormat::INTERSTITIAL, "unit");
+    WaitFor("FullScreenAd");
+    ReadNow("ad");
+    WaitFor("FullScreenAd/Close");
+    Tap("FullScreenAd/Close");
 
     for (const auto* product : All<ShopProductSO>()) {
         if (product->IsInAppProduct) {
