@@ -240,6 +240,10 @@ TEST_P(EveryScreen, OfARaid) {
 
     test::RaidHands::Raid().Hero->Entity->HP = 1;
     ASSERT_FALSE(hands.Play());
+    WaitUntil([] { return CanTap("FailScreen/ResetTower"); }, "FailScreen/ResetTower");
+    Read("defeat");
+    // The way onward, with its start-over button, comes up only after a countdown.
+    WaitUntil([] { return CanTap("FailScreen/NextRaid"); }, "FailScreen/NextRaid");
     ReadAndTap("defeat", "FailScreen/ResetTower");
     WaitUntil([] { return !Find("FailScreen"); }, "the tower's reset");
     ASSERT_TRUE(hands.Play());
@@ -258,6 +262,16 @@ TEST_P(EveryScreen, OfTheLocalAdsAndStore) {
     ReadNow("ad");
     WaitFor("FullScreenAd/Earned");
     ReadNow("ad");
+    Tap("FullScreenAd/Close");
+    WaitUntil([] { return !Find("FullScreenAd"); }, "the rewarded ad's end");
+
+    // An interstitial counts down to its close button instead of to a reward.
+    sdks.ads.Load(engine::VideoAdFormat::INTERSTITIAL, "unit");
+    WaitUntil([&] { return sdks.ads.IsReady(engine::VideoAdFormat::INTERSTITIAL, "unit"); }, "the interstitial");
+    sdks.ads.Show(engine::VideoAdFormat::INTERSTITIAL, "unit");
+    WaitFor("FullScreenAd");
+    ReadNow("ad");
+    WaitFor("FullScreenAd/Close");
     Tap("FullScreenAd/Close");
 
     for (const auto* product : All<ShopProductSO>()) {
