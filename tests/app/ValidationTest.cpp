@@ -9,8 +9,10 @@ namespace tarnwick::vyk {
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -145,6 +147,12 @@ TEST(Validation, NamesAFileThatIsMissingOrBrokenAndNothingThatFollows) {
         change(device);
         EXPECT_THAT(ValidateGame(device), ElementsAre(StartsWith(line))) << line;
     }
+
+    test::FakeDevice device;
+    remove("sprites/ui/pill_dark.png")(device);
+    EXPECT_THAT(ValidateGame(device), ElementsAre(AllOf(HasSubstr(R"(: there is no sprite "ui/pill_dark" (and in )"),
+                                                        EndsWith(" more places)"))))
+        << "a sprite that many templates use";
 }
 
 } // namespace

@@ -5,6 +5,11 @@
 #include "shell/application/SceneFlow.h"
 #include "shell/config/ConfigTypes.h"
 
+#include <fmt/core.h>
+
+#include <map>
+#include <set>
+
 namespace tarnwick::vyk {
 
 namespace {
@@ -27,11 +32,32 @@ void RunChecks(std::span<const Check> checks, Problems& problems) {
     }
 }
 
-/// A fault in a shared template or asset is met once for each of its users.
+/// A fault in a shared template or asset is met once for each of its users, and a missing asset once for each place
+/// that names it: each is said once, with the count of the other places.
 Problems WithoutRepeats(Problems problems) {
     std::set<std::string> seen;
     std::erase_if(problems, [&](const std::string& problem) { return !seen.insert(problem).second; });
-    return problems;
+    std::map<std::string, std::pair<std::size_t, int>> firstAndOthers;
+    Problems kept;
+    for (std::string& problem : problems) {
+        const auto cause = problem.rfind(": there is no ");
+        if (cause == std::string::npos) {
+            kept.push_back(std::move(problem));
+            continue;
+        }
+        const auto [named, isFirst] = firstAndOthers.try_emplace(problem.substr(cause + 2), kept.size(), 0);
+        if (isFirst) {
+            kept.push_back(std::move(problem));
+        } else {
+            ++named->second.second;
+        }
+    }
+    for (const auto& [cause, firstAndCount] : firstAndOthers) {
+        if (const auto& [first, others] = firstAndCount; others > 0) {
+            kept[first] += fmt::format(" (and in {} more {})", others, others == 1 ? "place" : "places");
+        }
+    }
+    return kept;
 }
 
 } // namespace
