@@ -1,6 +1,9 @@
 """Bakes assets/fonts/: four renamed subsets of open fonts that share one em and one line height.
 
-The Japanese and Korean subsets hold only what the locales use, so bake again after changing a translation.
+Besides what the locales use, the Japanese subset holds the kana and the first level of JIS X 0208's kanji, and the
+Korean one the 2,350 syllables of KS X 1001 and the jamo that a keyboard shows while it composes, so that the debug
+console shows what a player types. A translation may use a kanji or syllable beyond these: bake again after changing
+one.
 """
 
 import json
@@ -37,6 +40,18 @@ def span(first, last):
     return "".join(map(chr, range(first, last + 1)))
 
 
+def rows_of(codec, first_row, last_row):
+    """The characters of these rows of a two-byte EUC code; a level's last row may stop short."""
+    characters = ""
+    for row in range(first_row, last_row + 1):
+        for column in range(0xA1, 0xFF):
+            try:
+                characters += bytes((row, column)).decode(codec)
+            except UnicodeDecodeError:
+                pass
+    return characters
+
+
 @dataclass
 class Subset:
     """One font of the fallback chain."""
@@ -60,9 +75,9 @@ CHAIN = [
            characters=span(0x410, 0x44F) + "Ёё№"),
     Subset("japanese", MPLUS.replace("Black", "ExtraBold"), "fonts-mplus",
            characters=span(0x3041, 0x3093) + span(0x30A1, 0x30F6) + span(0xFF10, 0xFF19)
-           + "\u3000、。々「」『』【】〜・ー！？（）：＋－＝／％～"),
+           + "\u3000、。々「」『』【】〜・ー！？（）：＋－＝／％～" + rows_of("euc_jp", 0xB0, 0xCF)),
     Subset("korean", "truetype/nanum/NanumSquareRoundEB.ttf", "fonts-nanum-extra", scale=1.04, added_weight=14,
-           characters=""),
+           characters=rows_of("euc_kr", 0xB0, 0xC8) + span(0x3131, 0x318E)),
 ]
 
 

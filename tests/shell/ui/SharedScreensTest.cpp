@@ -175,8 +175,9 @@ TEST_F(SharedScreens, HiddenTapsOpenTheConsoleWhichRunsHelpAndTakesScreenshots) 
     EXPECT_THAT(TextOf("Log"), HasSubstr("gameitem"));
 
     // A long line, in the scripts that the game's fonts hold, keeps its size and scrolls to its end inside the field.
+    // A player types more than the translations use: 력, 漢 and the jamo of a word being composed are in no locale.
     const auto rectOf = [](std::string_view path) { return engine::RectTransform::Of(*Find(path))->ScreenRect(); };
-    const std::string line = "gameitem add 3:100 " + std::string(60, 'x') + " 한국어 テキスト";
+    const std::string line = "gameitem add 3:100 " + std::string(60, 'x') + " 한국어 입력 ㅎㅏ テキスト 漢字";
     Tap("DebugConsole/Input");
     device.Send(engine::TextEvent{line});
     RunFrames();
