@@ -17,7 +17,8 @@ protected:
     }
 };
 
-/// The lines, joined by "|", when every character is one wide; a "!" at the end tells that a word had to be broken.
+/// The lines, joined by "|", when every character is one wide; at the end a "!" tells that a word had to be broken,
+/// and a "~" that a Japanese phrase was parted between its characters.
 std::string Wrapped(std::string_view text, float width) {
     std::vector<Symbol> symbols;
     while (!text.empty()) {
@@ -32,7 +33,7 @@ std::string Wrapped(std::string_view text, float width) {
         }
         joined += '|';
     }
-    return breaks.brokeWord ? joined + '!' : joined;
+    return joined + (breaks.brokeWord ? "!" : "") + (breaks.brokePhrase ? "~" : "");
 }
 
 TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
@@ -46,14 +47,26 @@ TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
         {"well-known", 7, "well-|known|"},
         {"abcdefg", 3, "abc|def|g|!"},
         {"le roi !", 6, "le|roi !|"},
-        // Kanji and hiragana part anywhere, but not before a closing mark, a small kana or a long-vowel mark.
-        {"塔をのぼる。次へ", 5, "塔をのぼ|る。次へ|"},
-        {"すごーい", 2, "す|ごー|い|"},
+        // Japanese parts between phrases: a content word with the particles and endings after it.
+        {"押したままドラッグして、塔の裏側を見てみろ。", 10, "押したまま|ドラッグして、塔の|裏側を見てみろ。|"},
+        {"「さあ、島を見てみろ。」", 8, "「さあ、島を|見てみろ。」|"},
+        {"自分より小さければ、自分の数に足される。そうでなければ負け。", 7,
+         "自分より|小さければ、|自分の数に|足される。|そうでなければ|負け。|"},
+        {"特製の薬まで持っていって、塔じゅうにビンを散らかしてるのよ。", 9,
+         "特製の薬まで|持っていって、|塔じゅうにビンを|散らかしてるのよ。|"},
+        {"探索すると報酬が手に入り、道も開ける。", 8, "探索すると報酬が|手に入り、道も|開ける。|"},
+        // An honorific prefix opens the phrase of its kanji.
+        {"小さくて緑で、お行儀が悪い。", 9, "小さくて緑で、|お行儀が悪い。|"},
+        {"もう一度お試しください。", 8, "もう一度|お試しください。|"},
+        // A phrase longer than a line parts where its characters may, and carries more than an ending over.
+        {"そうでなければ負け。", 6, "そうでな|ければ負け。|~"},
+        {"塔をのぼる。次へ", 5, "塔を|のぼる。|次へ|~"},
+        {"すごーい", 2, "す|ごー|い|~"},
         // A run of katakana stays whole, long-vowel marks and small kana included; a middle dot parts two.
         {"金のゴールド", 4, "金の|ゴールド|"},
         {"プライバシー", 4, "プライバ|シー|!"},
         {"ゴールド・コイン", 6, "ゴールド・|コイン|"},
-        {"金ｺﾞｰﾙﾄﾞ", 6, "金|ｺﾞｰﾙﾄﾞ|"},
+        {"金ｺﾞｰﾙﾄﾞ", 6, "金|ｺﾞｰﾙﾄﾞ|~"},
         // Korean parts only at its blanks.
         {"탑을 오르세요", 5, "탑을|오르세요|"},
         {"개인정보처리방침", 4, "개인정보|처리방침|!"},
@@ -77,11 +90,13 @@ TEST_F(TextTest, ItShrinksRatherThanBreakAWordAndThenOverflows) {
     EXPECT_EQ(text.FittedSize(), 30);
     EXPECT_TRUE(text.Overflows());
 
-    // Two lines would fit at the full size, but only by parting the loanword.
-    text.SetText("プライバシー");
-    EXPECT_LT(text.FittedSize(), 60);
-    EXPECT_EQ(text.LineCount(), 1);
-    EXPECT_FALSE(text.Overflows());
+    // Two lines would fit at the full size, but only by parting the loanword, or the phrase.
+    for (const char* whole : {"プライバシー", "そうでなければ"}) {
+        text.SetText(whole);
+        EXPECT_LT(text.FittedSize(), 60) << whole;
+        EXPECT_EQ(text.LineCount(), 1) << whole;
+        EXPECT_FALSE(text.Overflows()) << whole;
+    }
 }
 
 TEST_F(TextTest, ALabelShrinksOntoOneLineBeforeItWraps) {
