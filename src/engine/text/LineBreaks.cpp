@@ -13,7 +13,9 @@ constexpr std::u32string_view NEVER_LAST = U"([«（「『【";
 constexpr std::u32string_view CLAUSE_ENDS = U"!?、。，．！？…";
 /// Honorific prefixes, which open the phrase of the kanji after them.
 constexpr std::u32string_view PREFIXES = U"おご";
-/// The fewest letters that a phrase parted by the character rule carries onto the next line.
+/// Particles of one kana. Any other single kana between two kanji is the ending inside a compound, as in 切り捨て.
+constexpr std::u32string_view ONE_KANA_PARTICLES = U"をにはがでとものへや";
+/// The fewest letters that a Japanese line carries when it holds the end of a phrase or of a paragraph.
 constexpr std::size_t LEAST_TAIL = 3;
 
 bool IsIn(std::u32string_view set, char32_t character) {
@@ -46,14 +48,27 @@ bool IsNeverFirst(char32_t character) {
     return IsIn(CLOSING_MARKS, character) || IsIn(NEVER_FIRST_KANA, character);
 }
 
+bool IsBlank(char32_t character) {
+    return IsIn(BREAKING_BLANKS, character);
+}
+
 /// Whether a line may begin at a symbol: between phrases, or, inside a phrase, only where its characters may part.
 enum class Chance { NONE, CHARACTER, PHRASE };
+
+/// The two characters on each side of a place between two symbols; 0 where there is none.
+struct Around {
+    char32_t beforeLast = 0;
+    char32_t last = 0;
+    char32_t first = 0;
+    char32_t afterFirst = 0;
+};
 
 /// A Japanese phrase is a content word (kanji, katakana, a number, a foreign word) with the hiragana particles and
 /// endings after it, so one ends where hiragana meets anything else, at the end of a clause, and before an opening
 /// mark or an honorific prefix. Words written wholly in hiragana join the phrase before them, which is safe: a
 /// phrase that is too long still parts by the character rule.
-bool EndsPhrase(char32_t last, char32_t first, char32_t afterFirst) {
+bool EndsPhrase(const Around& around) {
+    const auto [beforeLast, last, first, afterFirst] = around;
     if (IsIn(CLAUSE_ENDS, last) || IsIn(NEVER_LAST, first)) {
         return true;
     }
@@ -63,38 +78,76 @@ bool EndsPhrase(char32_t last, char32_t first, char32_t afterFirst) {
     if (IsIn(CLOSING_MARKS, last)) {
         return !IsHiragana(first);
     }
-    return IsHiragana(last) && !IsHiragana(first) && !(IsIn(PREFIXES, last) && IsKanji(first));
+    if (!IsHiragana(last) || IsHiragana(first)) {
+        return false;
+    }
+    const bool prefix = IsIn(PREFIXES, last) && IsKanji(first);
+    const bool insideCompound = IsKanji(beforeLast) && IsKanji(first) && !IsIn(ONE_KANA_PARTICLES, last);
+    return !prefix && !insideCompound;
 }
 
 /// The chance of a line to begin at each symbol, once for the whole text.
 std::vector<Chance> ChancesOf(const std::vector<Symbol>& symbols) {
+    const auto at = [&](std::optional<std::size_t> index) { return index ? symbols[*index].character : 0; };
     std::vector<Chance> chances(symbols.size(), Chance::NONE);
+    std::optional<std::size_t> beforeLast;
     std::optional<std::size_t> last;
     bool blankBetween = false;
-    for (std::size_t at = 0; at < symbols.size(); ++at) {
-        const char32_t first = symbols[at].character;
+    for (std::size_t index = 0; index < symbols.size(); ++index) {
+        const char32_t first = symbols[index].character;
         if (first == U'\n') {
+            beforeLast.reset();
             last.reset();
             continue;
         }
-        if (IsIn(BREAKING_BLANKS, first)) {
+        if (IsBlank(first)) {
             blankBetween = true;
             continue;
         }
-        if (last && !IsNeverFirst(first) && !IsIn(NEVER_LAST, symbols[*last].character)) {
-            const char32_t before = symbols[*last].character;
-            const char32_t afterFirst = at + 1 < symbols.size() ? symbols[at + 1].character : 0;
+        const char32_t before = at(last);
+        if (last && !IsNeverFirst(first) && !IsIn(NEVER_LAST, before)) {
             if (blankBetween || (IsIn(HYPHENS, before) && (first < U'0' || first > U'9'))) {
-                chances[at] = Chance::PHRASE;
+                chances[index] = Chance::PHRASE;
             } else if ((IsJapanese(before) || IsJapanese(first)) && !(IsKatakana(before) && IsKatakana(first))) {
                 // A run of katakana is one word, as a loanword is: it parts only where nothing else can.
-                chances[at] = EndsPhrase(before, first, afterFirst) ? Chance::PHRASE : Chance::CHARACTER;
+                const Around around{at(beforeLast), before, first, index + 1 < symbols.size() ? at(index + 1) : 0};
+                chances[index] = EndsPhrase(around) ? Chance::PHRASE : Chance::CHARACTER;
             }
         }
-        last = at;
+        beforeLast = blankBetween ? std::nullopt : last;
+        last = index;
         blankBetween = false;
     }
     return chances;
+}
+
+/// Whether the Japanese from `at` on, up to the next phrase or the paragraph's end, is only a few letters and marks.
+bool IsShortEnding(const std::vector<Symbol>& symbols, const std::vector<Chance>& chances, std::size_t at,
+                   bool toParagraphEnd) {
+    if (at >= symbols.size() || !IsJapanese(symbols[at].character)) {
+        return false;
+    }
+    std::size_t letters = 0;
+    for (std::size_t rest = at; rest < symbols.size() && letters < LEAST_TAIL; ++rest) {
+        const char32_t character = symbols[rest].character;
+        if (character == U'\n' || (!toParagraphEnd && rest > at && chances[rest] == Chance::PHRASE)) {
+            break;
+        }
+        if (toParagraphEnd && IsBlank(character)) {
+            return false;
+        }
+        letters += IsIn(CLOSING_MARKS, character) || IsBlank(character) ? 0 : 1;
+    }
+    return letters < LEAST_TAIL;
+}
+
+/// The width of the symbols from `begin` to the end of their paragraph, set on a line of their own.
+float RestWidth(const std::vector<Symbol>& symbols, std::size_t begin) {
+    float width = 0;
+    for (std::size_t at = begin; at < symbols.size() && symbols[at].character != U'\n'; ++at) {
+        width += (at > begin ? symbols[at].kerning : 0) + symbols[at].advance;
+    }
+    return width;
 }
 
 struct Cut {
@@ -107,22 +160,10 @@ struct Cut {
     bool inPhrase = false;
 };
 
-/// Whether a phrase parted at `at` would carry enough of itself onto the next line, not only an ending.
-bool LeavesLongTail(const std::vector<Symbol>& symbols, const std::vector<Chance>& chances, std::size_t at) {
-    std::size_t letters = 0;
-    for (std::size_t rest = at; rest < symbols.size() && letters < LEAST_TAIL; ++rest) {
-        const char32_t character = symbols[rest].character;
-        if (character == U'\n' || IsIn(BREAKING_BLANKS, character) || (rest > at && chances[rest] == Chance::PHRASE)) {
-            break;
-        }
-        letters += IsIn(CLOSING_MARKS, character) ? 0 : 1;
-    }
-    return letters >= LEAST_TAIL;
-}
-
 Cut CutLine(const std::vector<Symbol>& symbols, const std::vector<Chance>& chances, std::size_t begin, float maxWidth) {
     Line line{begin, begin, 0};
     std::optional<Cut> betweenPhrases;
+    std::optional<Cut> betweenEarlierPhrases;
     std::optional<Cut> insidePhrase;
     std::optional<Cut> insidePhraseWithTail;
     float pen = 0;
@@ -130,21 +171,28 @@ Cut CutLine(const std::vector<Symbol>& symbols, const std::vector<Chance>& chanc
     for (; at < symbols.size() && symbols[at].character != U'\n'; ++at) {
         const Symbol& symbol = symbols[at];
         pen += (at > begin ? symbol.kerning : 0) + symbol.advance;
-        if (IsIn(BREAKING_BLANKS, symbol.character)) {
+        if (IsBlank(symbol.character)) {
             continue;
         }
         if (line.end > begin) {
             if (chances[at] == Chance::PHRASE) {
+                betweenEarlierPhrases = betweenPhrases;
                 betweenPhrases = Cut{line, at};
             } else if (chances[at] == Chance::CHARACTER) {
                 insidePhrase = Cut{line, at, false, true};
-                if (LeavesLongTail(symbols, chances, at)) {
+                if (!IsShortEnding(symbols, chances, at, false)) {
                     insidePhraseWithTail = insidePhrase;
                 }
             }
+            if (pen > maxWidth && betweenPhrases) {
+                // A paragraph does not end on a line of a few letters, when the phrase before them can join them.
+                const bool pull = betweenEarlierPhrases &&
+                                  IsShortEnding(symbols, chances, betweenPhrases->next, true) &&
+                                  RestWidth(symbols, betweenEarlierPhrases->next) <= maxWidth;
+                return pull ? *betweenEarlierPhrases : *betweenPhrases;
+            }
             if (pen > maxWidth) {
-                return betweenPhrases.value_or(
-                    insidePhraseWithTail.value_or(insidePhrase.value_or(Cut{line, at, true, false})));
+                return insidePhraseWithTail.value_or(insidePhrase.value_or(Cut{line, at, true, false}));
             }
         }
         line.end = at + 1;

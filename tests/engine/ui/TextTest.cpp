@@ -55,6 +55,11 @@ TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
         {"特製の薬まで持っていって、塔じゅうにビンを散らかしてるのよ。", 9,
          "特製の薬まで|持っていって、|塔じゅうにビンを|散らかしてるのよ。|"},
         {"探索すると報酬が手に入り、道も開ける。", 8, "探索すると報酬が|手に入り、道も|開ける。|"},
+        // A kana between two kanji is a particle, or the ending inside a compound.
+        {"端数は切り捨て。", 6, "端数は|切り捨て。|"},
+        {"手に入り、", 3, "手に|入り、|"},
+        // A paragraph ends on more than a short word, if the phrase before it can join it.
+        {"違えばその数だけ引かれ、0以下になると負け。", 19, "違えばその数だけ引かれ、|0以下になると負け。|"},
         // An honorific prefix opens the phrase of its kanji.
         {"小さくて緑で、お行儀が悪い。", 9, "小さくて緑で、|お行儀が悪い。|"},
         {"もう一度お試しください。", 8, "もう一度|お試しください。|"},
