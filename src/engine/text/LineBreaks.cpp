@@ -4,7 +4,9 @@ namespace tarnwick::engine {
 
 namespace {
 
+/// A zero-width space in a text marks a break that the rules below do not see, and a word joiner forbids one.
 constexpr std::u32string_view BREAKING_BLANKS = U" \t\u200B\u3000";
+constexpr char32_t WORD_JOINER = U'\u2060';
 constexpr std::u32string_view HYPHENS = U"-\u2010\u2013\u2014";
 constexpr std::u32string_view CLOSING_MARKS = U"!?:;,.)]%»…\uFFFC、。，．・：；！？）」』】〜～";
 constexpr std::u32string_view NEVER_FIRST_KANA = U"ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ";
@@ -93,6 +95,7 @@ std::vector<Chance> ChancesOf(const std::vector<Symbol>& symbols) {
     std::optional<std::size_t> beforeLast;
     std::optional<std::size_t> last;
     bool blankBetween = false;
+    bool joined = false;
     for (std::size_t index = 0; index < symbols.size(); ++index) {
         const char32_t first = symbols[index].character;
         if (first == U'\n') {
@@ -100,12 +103,12 @@ std::vector<Chance> ChancesOf(const std::vector<Symbol>& symbols) {
             last.reset();
             continue;
         }
-        if (IsBlank(first)) {
-            blankBetween = true;
+        if (IsBlank(first) || first == WORD_JOINER) {
+            (first == WORD_JOINER ? joined : blankBetween) = true;
             continue;
         }
         const char32_t before = at(last);
-        if (last && !IsNeverFirst(first) && !IsIn(NEVER_LAST, before)) {
+        if (last && !joined && !IsNeverFirst(first) && !IsIn(NEVER_LAST, before)) {
             if (blankBetween || (IsIn(HYPHENS, before) && (first < U'0' || first > U'9'))) {
                 chances[index] = Chance::PHRASE;
             } else if ((IsJapanese(before) || IsJapanese(first)) && !(IsKatakana(before) && IsKatakana(first))) {
@@ -117,6 +120,7 @@ std::vector<Chance> ChancesOf(const std::vector<Symbol>& symbols) {
         beforeLast = blankBetween ? std::nullopt : last;
         last = index;
         blankBetween = false;
+        joined = false;
     }
     return chances;
 }

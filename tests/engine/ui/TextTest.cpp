@@ -17,13 +17,13 @@ protected:
     }
 };
 
-/// The lines, joined by "|", when every character is one wide; at the end a "!" tells that a word had to be broken,
-/// and a "~" that a Japanese phrase was parted between its characters.
+/// The lines, joined by "|", when every character is one wide but the marks of no width; at the end a "!" tells that a
+/// word had to be broken, and a "~" that a Japanese phrase was parted between its characters.
 std::string Wrapped(std::string_view text, float width) {
     std::vector<Symbol> symbols;
     while (!text.empty()) {
         symbols.emplace_back().character = TakeCharacter(text);
-        symbols.back().advance = 1;
+        symbols.back().advance = symbols.back().character == U'\u200B' || symbols.back().character == U'\u2060' ? 0 : 1;
     }
     const LineBreaks breaks = LineBreaks::Of(symbols, width);
     std::string joined;
@@ -60,6 +60,9 @@ TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
         {"手に入り、", 3, "手に|入り、|"},
         // A paragraph ends on more than a short word, if the phrase before it can join it.
         {"違えばその数だけ引かれ、0以下になると負け。", 19, "違えばその数だけ引かれ、|0以下になると負け。|"},
+        // A text may mark a break that these rules miss with a zero-width space, and forbid one with a word joiner.
+        {"ゴブリンがたくさん\u200Bいるよ", 9, "ゴブリンがたくさん|いるよ|"},
+        {"追い越したら、やり\u2060直しなさい。", 10, "追い越したら、|やり\u2060直しなさい。|"},
         // An honorific prefix opens the phrase of its kanji.
         {"小さくて緑で、お行儀が悪い。", 9, "小さくて緑で、|お行儀が悪い。|"},
         {"もう一度お試しください。", 8, "もう一度|お試しください。|"},
