@@ -67,8 +67,8 @@ struct Around {
 
 /// A Japanese phrase is a content word (kanji, katakana, a number, a foreign word) with the hiragana particles and
 /// endings after it, so one ends where hiragana meets anything else, at the end of a clause, and before an opening
-/// mark or an honorific prefix. Words written wholly in hiragana join the phrase before them, which is safe: a
-/// phrase that is too long still parts by the character rule.
+/// mark or an honorific prefix. Words written wholly in hiragana join the phrase before them, unless a particle that
+/// is never an ending comes between, which is safe: a phrase that is too long still parts by the character rule.
 bool EndsPhrase(const Around& around) {
     const auto [beforeLast, last, first, afterFirst] = around;
     if (IsIn(CLAUSE_ENDS, last) || IsIn(NEVER_LAST, first)) {
@@ -80,8 +80,12 @@ bool EndsPhrase(const Around& around) {
     if (IsIn(CLOSING_MARKS, last)) {
         return !IsHiragana(first);
     }
-    if (!IsHiragana(last) || IsHiragana(first)) {
+    if (!IsHiragana(last)) {
         return false;
+    }
+    if (IsHiragana(first)) {
+        // Before a word in hiragana, when it follows a particle that is never an ending.
+        return last == U'を' || (last == U'は' && (IsKanji(beforeLast) || IsKatakana(beforeLast)));
     }
     const bool prefix = IsIn(PREFIXES, last) && IsKanji(first);
     const bool insideCompound = IsKanji(beforeLast) && IsKanji(first) && !IsIn(ONE_KANA_PARTICLES, last);

@@ -60,6 +60,11 @@ TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
         {"手に入り、", 3, "手に|入り、|"},
         // A paragraph ends on more than a short word, if the phrase before it can join it.
         {"違えばその数だけ引かれ、0以下になると負け。", 19, "違えばその数だけ引かれ、|0以下になると負け。|"},
+        // を, and は after a kanji or katakana, are particles, and end a phrase before a word in hiragana.
+        {"ゴブリンをやっつけろ！", 6, "ゴブリンを|やっつけろ！|"},
+        {"塔をのぼる。次へ", 5, "塔を|のぼる。|次へ|"},
+        {"お金はいりません。", 7, "お金は|いりません。|"},
+        {"山ではないよ", 4, "山では|ないよ|~"},
         // A text may mark a break that these rules miss with a zero-width space, and forbid one with a word joiner.
         {"ゴブリンがたくさん\u200Bいるよ", 9, "ゴブリンがたくさん|いるよ|"},
         {"追い越したら、やり\u2060直しなさい。", 10, "追い越したら、|やり\u2060直しなさい。|"},
@@ -68,7 +73,6 @@ TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
         {"もう一度お試しください。", 8, "もう一度|お試しください。|"},
         // A phrase longer than a line parts where its characters may, and carries more than an ending over.
         {"そうでなければ負け。", 6, "そうでな|ければ負け。|~"},
-        {"塔をのぼる。次へ", 5, "塔を|のぼる。|次へ|~"},
         {"すごーい", 2, "す|ごー|い|~"},
         // A run of katakana stays whole, long-vowel marks and small kana included; a middle dot parts two.
         {"金のゴールド", 4, "金の|ゴールド|"},
