@@ -231,12 +231,13 @@ TEST_P(EveryScreen, OfARaid) {
 
     Tap("InfoButton");
     Read("raid-info");
-    std::vector<UIItemData> actors;
+    // Each card in a row of its own, as in a tower of one kind of figure, where it can be seen whole.
+    const auto rows = Find("InfoScreen")->GetComponentsInChildren<BaseUIItemsPanelController>().at(0);
     for (const auto* actor : All<ActorTypeSO>()) {
-        actors.push_back(actor->ToUIItemData());
+        rows->InitItems({actor->ToUIItemData()});
+        Read("actor");
     }
-    Find("InfoScreen")->GetComponentsInChildren<BaseUIItemsPanelController>().at(0)->InitItems(actors);
-    ReadAndTap("actors", "InfoScreen/Close");
+    ReadAndTap("actor", "InfoScreen/Close");
 
     test::RaidHands::Raid().Hero->Entity->HP = 1;
     ASSERT_FALSE(hands.Play());

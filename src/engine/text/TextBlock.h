@@ -36,7 +36,7 @@ private:
     /// In ems of that size.
     float RoomAcross(float width, float atSize) const;
     LineBreaks Break(float room) const;
-    bool Fits(float atSize) const;
+    bool Fits(float atSize, bool keepingPhrases) const;
     bool FitsOnOneLine(float atSize) const;
     float LargestSize() const;
     LineBreaks Balanced(float room) const;
