@@ -38,10 +38,11 @@ float TextBlock::HeightAt(float width) {
     return measuredHeight;
 }
 
-void TextBlock::Fit(Vec2 newBox) {
-    if (box == newBox) {
+void TextBlock::Fit(Vec2 newBox, float legibleSize) {
+    if (box == newBox && look.legibleSize == legibleSize) {
         return;
     }
+    look.legibleSize = legibleSize;
     box = newBox;
     size = LargestSize();
     overflows = !Fits(size, false);

@@ -3,6 +3,7 @@
 #include "engine/text/DistanceField.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UITest.h"
 
 namespace tarnwick::engine {
@@ -130,6 +131,22 @@ TEST_F(TextTest, ALabelShrinksOntoOneLineBeforeItWraps) {
         EXPECT_GE(text.FittedSize(), 40) << value;
         EXPECT_FALSE(text.Overflows()) << value;
     }
+}
+
+TEST_F(TextTest, ALabelShrinksToFourFifthsAndAnyTextToTheLegibleSizeAndThenOverflows) {
+    Text& label = StartText(R"("size": [300, 200])", R"("size": 60, "minSize": 20, "shrinkBeforeWrap": true)");
+    label.SetText("Geschwindigkeitsbegrenzung");
+    EXPECT_FLOAT_EQ(label.FittedSize(), 60 * TextLook::LEAST_LABEL_SHARE);
+    EXPECT_TRUE(label.Overflows());
+
+    device.SetScreenSize({360, 640});
+    Text& text = StartText(R"("size": [200, 60])", R"("size": 40, "minSize": 10)");
+    text.SetText("Few words fit here, and fewer still the larger they are");
+    const float pixelsPerUnit = 640 / Canvas::REFERENCE_SIZE.y;
+    const float legiblePixels = Text::LEGIBLE_EM_MILLIMETRES / 25.4F * device.screen.dpi;
+    EXPECT_NEAR(text.LegibleSize() * pixelsPerUnit, legiblePixels, 0.01);
+    EXPECT_NEAR(text.FittedSize(), text.LegibleSize(), 0.01);
+    EXPECT_TRUE(text.Overflows());
 }
 
 TEST_F(TextTest, TagsTakeNoRoomUnlessTheyAreUnknown) {
