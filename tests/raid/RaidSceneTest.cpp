@@ -375,8 +375,8 @@ TEST_P(RaidFramingTest, EveryScreenShowsTheLowFloorsWholeAndReachesTheTopOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RaidFramingTest,
-                         testing::Values(std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 5}, std::pair{4, 4},
-                                         std::pair{5, 7}));
+                         testing::Values(std::pair{1, 1}, std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 5},
+                                         std::pair{4, 4}, std::pair{5, 7}, std::pair{2, 10}));
 
 } // namespace
 } // namespace tarnwick::test
