@@ -56,12 +56,14 @@ void CheckShape(AssetChecks check, const TowerGenerationSettings& shape) {
 
 /// The same actor type listed twice with a minimum is counted twice as required, which the generation refuses.
 void CheckRequiredOnce(AssetChecks& check, const ActorTypeTable& table) {
-    for (const char* per : {"ActorsPerRoom", "ActorsPerTower"}) {
+    using Limits = ActorTypeGenerationSettings;
+    constexpr std::pair<const char*, int Limits::*> MINIMA[] = {{"ActorsPerRoom", &Limits::MinActorsPerRoom},
+                                                                {"ActorsPerTower", &Limits::MinActorsPerTower}};
+    for (const auto& [per, minimum] : MINIMA) {
         std::map<std::string, std::size_t> firstRow;
         for (std::size_t index = 0; index < table.size(); ++index) {
             const auto& [type, limits] = table[index];
-            const int least = per[9] == 'R' ? limits.MinActorsPerRoom : limits.MinActorsPerTower;
-            if (type == nullptr || least == 0) {
+            if (type == nullptr || limits.*minimum == 0) {
                 continue;
             }
             const auto [first, isFirst] = firstRow.try_emplace(type->Name, index);
