@@ -183,6 +183,7 @@ TEST(Validation, PassesEveryValueThatTheGameCanRun) {
         {{"data/areas/harbour.json", "/TutorialHero/hpForTowers/1", 0}},
         {{hills, "/HillsSettings/maxSeed", 250}},
         {{hills, "/HillsSettings/maxUpgradeLevel", 500}, {hills, "/HillsOnMap/upgradeLevel", 500}},
+        {{hills, "/HillsSettings/maxUpgradeLevel", -1}},
         {{"data/player.json", "/StartingProfile/gameItems/1/v", 999'999'999}},
         {{hills, "/HillsSettings/farmDelay", {{"days", 36'600}}}},
         {{"data/application.json", "/ReleaseAppSettings/maxPlayerEnergy", 1'000'000},

@@ -35,9 +35,9 @@ void WorldMapAreaTypeSettingsSO::Fields(core::FieldTable& fields) {
 
 void WorldMapAreaTypeSettingsSO::Validate(std::vector<std::string>& problems) const {
     AssetChecks check(problems);
-    // A seed at its maximum draws the next one below it, which needs one.
+    // BaseStartRaidButtonController shows the next raid out of maxSeed. A maxUpgradeLevel below 0 only means that the
+    // area is never upgraded.
     check.That(MaxSeed >= 0, "maxSeed", fmt::format("is {}, below 0", MaxSeed))
-        .That(MaxUpgradeLevel >= 0, "maxUpgradeLevel", fmt::format("is {}, below 0", MaxUpgradeLevel))
         .That(code::IsLoadableTimer(FarmDelay), "farmDelay",
               fmt::format("is not 0 to {} days: the farm timer would not load back from the save",
                           code::LONGEST_TIMER.Days()))
@@ -86,7 +86,7 @@ void WorldMapAreaSO::Fields(core::FieldTable& fields) {
 void WorldMapAreaSO::Validate(std::vector<std::string>& problems) const {
     AssetChecks check(problems);
     check.IsSet("areaType", AreaType);
-    // The farm and the upgrade cost are checked up to the type's top level only.
+    // The farm pays the level + 1 times its table, and the amounts are checked up to the type's top level only.
     if (const auto* settings = AreaType != nullptr ? AreaType->Settings : nullptr) {
         check.Within("upgradeLevel", UpgradeLevel, 0, std::max(settings->MaxUpgradeLevel, 0));
     }
