@@ -216,14 +216,14 @@ TEST_F(CampaignTest, TheRaidChecksPassAndNoticeEachKindOfFault) {
 
     Asset<TowerGenerationSettings>("BeachHutShape").MinHeight = MOST_FLOORS + 1;
     Asset<TowerGenerationSettings>("BeachHutShape").MaxHeight = MOST_FLOORS + 1;
-    Asset<MinMaxHPHeroGenerationSettings>("HillsBarnHero").MinHP = 400'000;
-    Asset<MinMaxHPHeroGenerationSettings>("HillsBarnHero").MaxHP = 400'000;
+    Asset<MinMaxHPHeroGenerationSettings>("HillsBarnHero").MinHP = LARGEST_HP / 2;
+    Asset<MinMaxHPHeroGenerationSettings>("HillsBarnHero").MaxHP = LARGEST_HP / 2;
     Asset<ActorType>("Guard").HPGenerationStrategy = &Asset<IActorHPGenerationStrategy>("WeakerThanHero");
     Asset<PredefinedRaidGenerationSettings>("TutorialRaid").Raid.Towers.back().TowerPath.pop_back();
 
     const auto problems = CheckEveryRaid(engine->Data);
     EXPECT_THAT(problems, Contains("BeachRaids, seed 7: a tower's height is 51, not 1 to 50"));
-    EXPECT_THAT(problems, Contains(AllOf(HasSubstr("HillsRaids"), HasSubstr("not 1 to 999999"))));
+    EXPECT_THAT(problems, Contains(AllOf(HasSubstr("HillsRaids"), HasSubstr("not 1 to 9999999"))));
     EXPECT_THAT(problems, Contains(AllOf(HasSubstr("CitadelRaids"), HasSubstr("Hero cannot move into section"))));
     EXPECT_THAT(problems, Contains("TutorialRaid, seed 0: its path leaves out a room"));
 }

@@ -12,6 +12,7 @@
 #include "rules/room/RoomModel.h"
 #include "rules/section/SectionService.h"
 #include "rules/tower/TowerModel.h"
+#include "shell/config/DataBounds.h"
 #include "shell/config/WorldMapAssets.h"
 #include "shell/view/ObjectOf.h"
 #include "support/game/GameTest.h"
@@ -333,11 +334,12 @@ TEST_F(RaidSceneTest, ReturnInTheMiddleOfAFightLeavesOnceAndAtOnce) {
     }
 }
 
-TEST_F(RaidSceneTest, SixDigitBadgesInFullRoomsAreReadableAndApart) {
+TEST_F(RaidSceneTest, BadgesOfTheLargestHPInFullRoomsAreReadableAndApart) {
     device.SetScreenSize({360, 780});
-    const Actors full{{"Golem", 888888}, {"Spikes", 888888}, {"Potion", 888888}};
-    const Actors low{{"Slime", 888888}, {"Chest", 888888}, {"King", 888888}};
-    OpenScripted(999999, {{low, full, low, full, low}, {full, low, full, low, full}, {low, low, low, low, low}});
+    const Actors full{{"Golem", 8888888}, {"Spikes", 8888888}, {"Potion", 8888888}};
+    const Actors low{{"Slime", 8888888}, {"Chest", 8888888}, {"King", 8888888}};
+    OpenScripted(vyk::LARGEST_HP,
+                 {{low, full, low, full, low}, {full, low, full, low, full}, {low, low, low, low, low}});
     ExpectBadgesApart(18);
 
     hands.Drop(1);

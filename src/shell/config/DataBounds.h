@@ -19,8 +19,8 @@ constexpr int MOST_ROOMS_A_FLOOR = 5;
 /// ActorSpacing spreads one to three figures over a room's places (templates/raid/parts/RoomFittings.json), and throws
 /// for a fourth.
 constexpr int MOST_ACTORS_A_ROOM = 3;
-/// BadgeLayout shrinks a number badge that its room cannot hold; with six digits the badges of a full room are still
-/// 18 pixels high on a 360x780 screen (RaidSceneTest), and with more they shrink below it.
-constexpr int LARGEST_HP = 999'999;
+/// BadgeLayout shrinks a number badge that its room cannot hold: with seven digits and a sign the badges of a full room
+/// are still 18 pixels high on a 360x780 screen (RaidSceneTest), and with eight they shrink below it.
+constexpr int LARGEST_HP = 9'999'999;
 
 } // namespace tarnwick::vyk
