@@ -62,15 +62,18 @@ struct ScriptedRaidChecks {
             }
         }
         const std::string pathField = field + ".towerPath";
-        for (std::size_t step = 0; step < tower.TowerPath.size(); ++step) {
-            const code::EntityId id = tower.TowerPath[step];
-            const auto room = ownRooms.find(id);
-            check.That(room != ownRooms.end(), pathField, fmt::format("names {}, which is no room", id));
+        const auto& path = tower.TowerPath;
+        for (std::size_t step = 0; step < path.size(); ++step) {
+            const auto room = ownRooms.find(path[step]);
+            check.That(room != ownRooms.end(), pathField, fmt::format("names {}, which is no room", path[step]));
+            if (step == 0 || room == ownRooms.end()) {
+                continue;
+            }
             // The section service lets the hero drop only into a floor other than his own.
-            const auto before = step == 0 ? ownRooms.end() : ownRooms.find(tower.TowerPath[step - 1]);
-            check.That(room == ownRooms.end() || before == ownRooms.end() || room->second != before->second, pathField,
+            const auto previous = ownRooms.find(path[step - 1]);
+            check.That(previous == ownRooms.end() || previous->second != room->second, pathField,
                        fmt::format("goes from {} to {} on the same floor, and the hero must change floor at each step",
-                                   tower.TowerPath[step - 1 + (step == 0)], id));
+                                   path[step - 1], path[step]));
         }
     }
 

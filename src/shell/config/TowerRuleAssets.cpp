@@ -91,6 +91,7 @@ void CheckActorRow(AssetChecks& check, const std::string& at, const ActorTypeRow
         check.Drawable("HPRate", limits.MinHPRate, limits.MaxHPRate, field);
     }
 }
+
 void CheckActorTypes(AssetChecks& check, std::string_view field, const ActorTypeTable& table) {
     for (std::size_t index = 0; index < table.size(); ++index) {
         CheckActorRow(check, fmt::format("{}[{}]", field, index), table[index]);
