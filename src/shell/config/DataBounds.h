@@ -10,8 +10,9 @@ namespace tarnwick::vyk {
 /// The progress strip (templates/raid/ui/ProgressPanel.json) is 420 wide and shares it out among medals 97 wide
 /// (TowerIcon.json): five already touch, and a sixth covers its neighbours and the whole bar.
 constexpr int MOST_TOWERS = 5;
-/// Each floor is built, and its figures animated, every frame: at 150 floors of 5 rooms of 3 a raid takes a second to
-/// open and 4.5 ms of each frame on a desktop, beyond a phone's frame. At 50 it is a fifth of a second and under 1 ms.
+/// The camera climbs a tower of any height, but each floor is built and its figures run every frame: at 150 floors of 5
+/// rooms of 3 a raid takes a second to open and 4.5 ms of each frame's update on a desktop, more than a phone has for a
+/// frame; at 50, a fifth of a second and under 1 ms.
 constexpr int MOST_FLOORS = 50;
 /// SectionViewFactory has a section template for each width up to five (templates/app/RaidViewFactories.json), and
 /// the progress strip a tower icon for each (TowerIcon.json).
