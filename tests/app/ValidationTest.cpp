@@ -58,9 +58,15 @@ TEST(Validation, RefusesAreasThatCannotBeShown) {
     auto settings = nlohmann::json::parse(*device.ReadAsset("data/application.json"));
     settings["ReleaseAppSettings"]["worldMapTemplate"] = "Empty";
     device.extraAssets["data/application.json"] = settings.dump();
+    auto hills = nlohmann::json::parse(*device.ReadAsset("data/areas/hills.json"));
+    hills["HillsBarnShape"]["minWidth"] = 5;
+    hills["HillsBarnShape"]["maxWidth"] = 4;
+    device.extraAssets["data/areas/hills.json"] = hills.dump();
 
     const Problems problems = ValidateGame(device);
     EXPECT_THAT(problems, Contains("CitadelArea: it has no section template for towers of 5 rooms a floor"));
+    EXPECT_THAT(problems, Contains("HillsArea: it has no section template for towers of 5 rooms a floor"))
+        << "a minimum of the maximum + 1 is the widest";
     EXPECT_THAT(problems, Not(Contains(HasSubstr("BeachArea: it has no section template"))));
     EXPECT_THAT(problems, Contains(HasSubstr("BeachArea: it has no view in")));
 }
