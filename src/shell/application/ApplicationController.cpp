@@ -123,6 +123,10 @@ void ApplicationController::LoadScene(const std::string& sceneName) {
     sceneFlow->SwitchScene(sceneName);
 }
 
+void ApplicationController::OnSceneSetUp() {
+    sceneFlow->SceneIsSetUp();
+}
+
 void ApplicationController::ReloadScene() {
     LoadScene(CurrentScene());
 }
