@@ -63,7 +63,7 @@ std::vector<std::string> AssetLibrary::BrokenFiles() const {
     for (const auto& path : files) {
         try {
             if (IsBlueprint(path)) {
-                core::JsonDocument::Parse(ReadFile(path), path);
+                core::JsonDocument::Check(ReadFile(path), path);
             } else if (HasContainer(path)) {
                 const auto bytes = ReadFile(path);
                 if (const auto fault = ContainerFault(path, bytes); !fault.empty()) {
