@@ -69,6 +69,9 @@ TEST_F(SceneBuildFailure, EndsInTheMessageInThePlayersLanguageAndALineThatNamesT
         {"a map whose hero's template is missing",
          [](GameDriver& game) { game.device.removedAssets.insert("templates/worldmap/Hero.json"); }, map,
          "templates/worldmap/Hero.json"},
+        // The heroes' cards load once the map has been set up.
+        {"a map whose heroes' cards cannot be made", write("templates/worldmap/HeroCard.json", "{"), map,
+         "templates/worldmap/HeroCard.json: parse error"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
