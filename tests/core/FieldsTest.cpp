@@ -56,8 +56,17 @@ TEST(Fields, NameTheFileAndThePathOfEveryError) {
 TEST(Fields, ACheckOfTheTextRefusesWhatParsingRefusesWithTheSameLine) {
     const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
     const std::vector<std::string> texts{
-        "{}", R"({"a": [1, 2.5, -3, true, null, "b", {"c": {}}]})", nested(128), nested(129), nested(100'000),
-        R"({"a": 1, "a": 2})", R"({"a": {"b": 1}, "b": {"b": 2}})", R"({"a": )", "[1,]", "", "{} {}",
+        "{}",
+        R"({"a": [1, 2.5, -3, true, null, "b", {"c": {}}]})",
+        nested(128),
+        nested(129),
+        nested(100'000),
+        R"({"a": 1, "a": 2})",
+        R"({"a": {"b": 1}, "b": {"b": 2}})",
+        R"({"a": )",
+        "[1,]",
+        "",
+        "{} {}",
     };
     for (const auto& text : texts) {
         std::string parsed;
