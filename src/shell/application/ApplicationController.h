@@ -87,7 +87,7 @@ protected:
 
 private:
     void InitApp(bool initStoreServices);
-    void OnSceneLoadFailed() const;
+    void OnSceneBuildFailed() const;
     void InitAppSettings();
     void OnLocaleLoaded();
     void SetPaused(bool paused);

@@ -22,7 +22,7 @@ std::vector<std::string> MissingScenes(const engine::AssetLibrary& assets, const
 /// behind the curtain.
 class SceneFlow : public core::Owner {
 public:
-    /// Told the scene that could not be built, after it has been taken away.
+    /// Told the scene that could not be built, as it is taken away.
     using BuildFailure = std::function<void(const std::string&)>;
 
     /// The signal is raised in each switch, before the old scene goes.
