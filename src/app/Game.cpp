@@ -2,6 +2,7 @@
 
 #include "engine/device/IGlyphSource.h"
 #include "engine/sdk/SdkTexts.h"
+#include "framework/i18n/LocaleFiles.h"
 #include "shell/application/SceneFlow.h"
 #include "shell/config/ConfigTypes.h"
 #include "shell/ui/i18n/Translate.h"
@@ -25,6 +26,10 @@ Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types t
     LoadGameData();
     ThrowIfAny(CheckStoragesAndPrices(engine.Data));
     ThrowIfAny(MissingScenes(engine.Assets, engine.Data));
+    // Only the containers and headers, which costs little: what only decoding tells is for the data check.
+    auto brokenFiles = engine.Assets.BrokenFiles();
+    std::ranges::move(code::UnreadableLocales(engine.Assets, engine.Data), std::back_inserter(brokenFiles));
+    ThrowIfAny(brokenFiles);
     // Opens the fonts: a broken one must end the start-up, not fail again in every frame.
     device.Glyphs().BaselineDrop();
     engine.System<LaunchOptions>() = options;

@@ -15,6 +15,78 @@ namespace {
 /// Nothing of ours nests nearly this deep, and copying a deeper tree could overflow the stack.
 constexpr int DEEPEST_NESTING = 128;
 
+DataError NestedTooDeeply(std::string_view source) {
+    return DataError(fmt::format("{}: nested too deeply", source));
+}
+
+DataError RepeatedKey(std::string_view source, const std::string& key) {
+    return DataError(fmt::format("{}: the key {} stands twice in one object", source, Json(key).dump()));
+}
+
+DataError Malformed(std::string_view source, const Json::exception& error) {
+    const std::string_view message = error.what();
+    return DataError(fmt::format("{}: {}", source, message.substr(message.find("] ") + 2)));
+}
+
+/// Follows the parser's events as Parse's check does, and keeps nothing of the values.
+class CheckingHandler : public nlohmann::json_sax<Json> {
+public:
+    explicit CheckingHandler(std::string_view file) : source(file) {}
+
+    bool null() override { return Value(); }
+    bool boolean(bool /*value*/) override { return Value(); }
+    bool number_integer(number_integer_t /*value*/) override { return Value(); }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return Value(); }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return Value(); }
+    bool string(string_t& /*value*/) override { return Value(); }
+    bool binary(binary_t& /*value*/) override { return Value(); }
+    bool start_object(std::size_t /*elements*/) override {
+        Open();
+        openObjects.emplace_back();
+        return true;
+    }
+    bool key(string_t& name) override {
+        Value();
+        if (!openObjects.back().insert(name).second) {
+            throw RepeatedKey(source, name);
+        }
+        return true;
+    }
+    bool end_object() override {
+        openObjects.pop_back();
+        --depth;
+        return true;
+    }
+    bool start_array(std::size_t /*elements*/) override {
+        Open();
+        return true;
+    }
+    bool end_array() override {
+        --depth;
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) override {
+        throw Malformed(source, error);
+    }
+
+private:
+    bool Value() const {
+        if (depth > DEEPEST_NESTING) {
+            throw NestedTooDeeply(source);
+        }
+        return true;
+    }
+    void Open() {
+        Value();
+        ++depth;
+    }
+
+    std::string_view source;
+    int depth = 0;
+    std::vector<std::set<std::string>> openObjects;
+};
+
 } // namespace
 
 JsonReader::JsonReader(const Json& json, const ReadContext& readContext, std::string_view rootPath)
@@ -155,14 +227,14 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string_view source)
     std::vector<std::set<std::string>> openObjects;
     const auto check = [&](int depth, Json::parse_event_t event, const Json& parsed) {
         if (depth > DEEPEST_NESTING) {
-            throw DataError(fmt::format("{}: nested too deeply", source));
+            throw NestedTooDeeply(source);
         }
         if (event == Json::parse_event_t::object_start) {
             openObjects.emplace_back();
         } else if (event == Json::parse_event_t::object_end) {
             openObjects.pop_back();
         } else if (event == Json::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
-            throw DataError(fmt::format("{}: the key {} stands twice in one object", source, parsed.dump()));
+            throw RepeatedKey(source, parsed.get<std::string>());
         }
         return true;
     };
@@ -171,10 +243,18 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string_view source)
     try {
         *document.root = Json::parse(text, check);
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw DataError(fmt::format("{}: {}", source, message.substr(message.find("] ") + 2)));
+        throw Malformed(source, error);
     }
     return document;
+}
+
+void JsonDocument::Check(std::string_view text, std::string_view source) {
+    CheckingHandler handler(source);
+    try {
+        Json::sax_parse(text, &handler);
+    } catch (const Json::exception& error) {
+        throw Malformed(source, error);
+    }
 }
 
 std::string JsonDocument::ToText(bool prettyPrint) const {

@@ -101,6 +101,8 @@ public:
 
     /// Throws a DataError that names `source` for malformed text or a key that an object repeats.
     static JsonDocument Parse(std::string_view text, std::string_view source);
+    /// Throws what Parse would, without building the tree.
+    static void Check(std::string_view text, std::string_view source);
 
     std::string ToText(bool prettyPrint) const;
     Json& Root() const { return *root; }

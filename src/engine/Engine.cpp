@@ -74,12 +74,20 @@ bool Engine::RunFrame() {
 }
 
 void Engine::ReportFailure(std::string_view where, const std::exception_ptr& failure) const {
+    std::string line;
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-        device.WriteConsole(Severity::ERROR, fmt::format("{}: {}", where, error.what()));
+        line = fmt::format("{}: {}", where, error.what());
     } catch (...) {
-        device.WriteConsole(Severity::ERROR, fmt::format("{}: unknown error", where));
+        line = fmt::format("{}: unknown error", where);
+    }
+    device.WriteConsole(Severity::ERROR, line);
+    try {
+        FailureReported(line);
+    } catch (const std::exception& error) {
+        // Reporting again could go on for ever.
+        device.WriteConsole(Severity::ERROR, fmt::format("Failure report: {}", error.what()));
     }
 }
 

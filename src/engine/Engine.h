@@ -43,6 +43,8 @@ public:
         }
     }
     void ReportFailure(std::string_view where, const std::exception_ptr& failure) const;
+    /// Raised with each line that ReportFailure writes, after it is written.
+    core::Signal<const std::string&> FailureReported;
 
     /// For routines whose host is no component: `core::RoutineHost routines{Engine::FailureLogger("Ads")};`.
     static core::RoutineHost::FailureHandler FailureLogger(std::string where);

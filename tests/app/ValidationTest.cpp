@@ -1,9 +1,14 @@
 #include "app/validation/Validation.h"
+#include "app/Game.h"
 #include "app/GameTypes.h"
+#include "platform/gl/Picture.h"
 #include "support/FakeDevice.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace tarnwick::vyk {
 
@@ -30,7 +35,8 @@ TEST(Validation, ReportsEveryBrokenFileAtOnce) {
         {"i18n/aa_locale_data.json", R"({"items": [)", "i18n/aa_locale_data.json"},
         {"i18n/bb_locale_data.json", R"({"items": []})", "bb_locale_data.json: actor.bat.name is missing"},
         {"i18n/cc_locale_data.json", R"({"items": [{"k": "a", "v": "ᚠ"}]})", "no font has \"ᚠ\""},
-        {"i18n/dd_locale_data.json", R"({"items": [{"k": "a"}, {"k": "a"}]})", "a is there twice"},
+        {"i18n/dd_locale_data.json", R"({"items": [{"k": "a"}, {"k": "a"}]})",
+         "dd_locale_data.json: The key \"a\" is repeated"},
         {"i18n/ee_locale_data.json", R"({"items": []})", "ee_locale_data.json: is missing from Locales"},
         {"i18n/ff_locale_data.json", R"({"items": [{"k": "b", "v": "B"}]})", "b: it is not in the default locale"},
         {"i18n/gg_locale_data.json", R"({"items": [{"k": "raid.level.info", "v": "{1}"}]})", "tags must be [{0}]"},
@@ -235,10 +241,101 @@ TEST(Validation, NamesAFileThatIsMissingOrBrokenAndNothingThatFollows) {
     }
 
     test::FakeDevice device;
-    remove("sprites/ui/pill_dark.png")(device);
+    auto sprites = nlohmann::json::parse(*device.ReadAsset("sprites/ui.json"));
+    sprites.erase("pill_dark");
+    write("sprites/ui.json", sprites.dump())(device);
     EXPECT_THAT(ValidateGame(device), ElementsAre(AllOf(HasSubstr(R"(: there is no sprite "ui/pill_dark" (and in )"),
                                                         EndsWith(" more places)"))))
         << "a sprite that many templates use";
+}
+
+/// The bytes of a real file, changed.
+using Edit = std::function<std::string(std::string bytes)>;
+
+std::string FirstHalf(std::string bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+/// Overwrites that many bytes from that place on.
+Edit Garble(std::size_t at, std::size_t count) {
+    return [at, count](std::string bytes) { return bytes.replace(at, count, count, '#'); };
+}
+
+/// A PNG whose header says it is that large.
+Edit ClaimSize(std::uint32_t width, std::uint32_t height) {
+    return [width, height](std::string bytes) {
+        constexpr std::size_t SIZE_IN_HEADER = 16;
+        for (int at = 0; at < 4; ++at) {
+            bytes[SIZE_IN_HEADER + at] = static_cast<char>(width >> (24 - 8 * at));
+            bytes[SIZE_IN_HEADER + 4 + at] = static_cast<char>(height >> (24 - 8 * at));
+        }
+        return bytes;
+    };
+}
+
+/// A picture of that size, as a PNG file.
+std::string Png(int width, int height) {
+    const test::TemporaryFolder folder;
+    const auto file = folder.Path() / "picture.png";
+    platform::Picture({width, height}).SavePng(file);
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return std::move(bytes).str();
+}
+
+TEST(Validation, DecodesEveryPictureSoundVideoModelAndFontAndTheGameRefusesWhatIsNotWholeAtStart) {
+    struct Case {
+        std::string file;
+        Edit edit;
+        std::string line;
+        /// What only decoding tells, the start-up leaves to the data check.
+        bool isRefusedAtStart = true;
+    };
+    const auto replaceWith = [](std::string bytes) { return [bytes](const std::string&) { return bytes; }; };
+    const std::string coin = "sprites/icons/coin.png";
+    const std::string sound = "sounds/attack_1.ogg";
+    const std::string model = "models/actors/crab.glb";
+    const std::vector<Case> cases{
+        {coin, FirstHalf, coin + ": it is cut: its IDAT chunk at byte 33 runs past its end"},
+        {coin, ClaimSize(16384, 16384), coin + ": the picture is 16384x16384 pixels: a side must be 1 to 4096"},
+        {coin, ClaimSize(4097, 160), coin + ": the picture is 4097x160 pixels: a side must be 1 to 4096"},
+        {coin, ClaimSize(0x80000000, 160), coin + ": the picture is -2147483648x160 pixels: a side must be 1 to 4096"},
+        {coin, replaceWith(Png(150, 160)),
+         coin + ": the picture is 150x160 pixels, and sprites/icons.json says 160x160"},
+        {coin, Garble(1000, 2000), coin + ": not a PNG file", false},
+        {"icon.png", replaceWith(""), "icon.png: it is not a PNG file"},
+        {sound, replaceWith(""), sound + ": it is empty"},
+        {sound, FirstHalf, sound + ": it is cut: "},
+        {sound, Garble(0, 4), sound + ": it is not an Ogg file from byte 0 on"},
+        {"music/map.ogg", Garble(300'000, 100), "music/map.ogg: it decodes to ", false},
+        {"video/promo.ogv", FirstHalf, "video/promo.ogv: it is cut: "},
+        {model, FirstHalf, model + ": it is cut or padded: it says it has "},
+        {model, Garble(20, 8), model + ": ", false},
+        {"fonts/korean.ttf", FirstHalf, "fonts/korean.ttf: it is cut: its "},
+        {"fonts/latin.ttf", Garble(0, 4), "fonts/latin.ttf: it is not a TrueType or OpenType font"},
+        {"templates/actors/Crab.json", replaceWith(std::string(200, '[') + std::string(200, ']')),
+         "templates/actors/Crab.json: nested too deeply"},
+        {"scenes/Raid.json", FirstHalf, "scenes/Raid.json: parse error"},
+        {"i18n/de_locale_data.json", FirstHalf, "i18n/de_locale_data.json: parse error"},
+        {"i18n/fi_locale_data.json", replaceWith(R"({"items": [{"k": "a", "v": "A"}, {"k": "a", "v": "B"}]})"),
+         "i18n/fi_locale_data.json: The key \"a\" is repeated"},
+    };
+    for (const Case& each : cases) {
+        test::FakeDevice device;
+        device.extraAssets[each.file] = each.edit(*device.ReadAsset(each.file));
+        EXPECT_THAT(ValidateGame(device), ElementsAre(StartsWith(each.line))) << each.line;
+        if (each.isRefusedAtStart) {
+            EXPECT_THAT([&] { Game game(device); },
+                        testing::ThrowsMessage<core::DataError>(HasSubstr("\n" + each.line)))
+                << each.line;
+        }
+    }
+
+    // Pictures that a phone takes, and a sprite's picture that no list names, pass.
+    test::FakeDevice device;
+    device.extraAssets["sprites/icons/wide.png"] = Png(4096, 1);
+    device.extraAssets["sprites/tall.png"] = Png(1, 4096);
+    EXPECT_THAT(ValidateGame(device), testing::IsEmpty());
 }
 
 } // namespace

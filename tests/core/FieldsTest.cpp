@@ -53,5 +53,37 @@ TEST(Fields, NameTheFileAndThePathOfEveryError) {
     }
 }
 
+TEST(Fields, ACheckOfTheTextRefusesWhatParsingRefusesWithTheSameLine) {
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const std::vector<std::string> texts{
+        "{}",
+        R"({"a": [1, 2.5, -3, true, null, "b", {"c": {}}]})",
+        nested(128),
+        nested(129),
+        nested(100'000),
+        R"({"a": 1, "a": 2})",
+        R"({"a": {"b": 1}, "b": {"b": 2}})",
+        R"({"a": )",
+        "[1,]",
+        "",
+        "{} {}",
+    };
+    for (const auto& text : texts) {
+        std::string parsed;
+        std::string checked;
+        try {
+            JsonDocument::Parse(text, "file.json");
+        } catch (const DataError& error) {
+            parsed = error.what();
+        }
+        try {
+            JsonDocument::Check(text, "file.json");
+        } catch (const DataError& error) {
+            checked = error.what();
+        }
+        EXPECT_EQ(checked, parsed) << text.substr(0, 40);
+    }
+}
+
 } // namespace
 } // namespace tarnwick::core

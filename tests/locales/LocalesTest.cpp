@@ -228,7 +228,7 @@ TEST_P(EveryScreen, ThatTheScenesShare) {
     ReadAndTap("settings", "Settings/Close");
 
     for (const char* key : {"message.popup.text.ad.show.failed", "message.popup.text.resources.notenough",
-                            "shop.product.purchase.failed", "worldmap.error.build"}) {
+                            "shop.product.purchase.failed", "message.popup.text.scene.failed"}) {
         GlobalUI().ShowErrorMessage(key, {}, &i18n);
         ReadAndTap("message", "MessagePopup/Ok");
     }

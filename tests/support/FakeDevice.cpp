@@ -4,7 +4,6 @@
 #include "engine/render/Texture.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace tarnwick::test {
 
@@ -75,13 +74,16 @@ std::optional<std::string> FakeDevice::ReadAsset(const std::string& path) const 
     if (const auto extra = extraAssets.find(path); extra != extraAssets.end()) {
         return extra->second;
     }
-    const std::ifstream file(AssetFolder() / path, std::ios::binary);
+    std::ifstream file(AssetFolder() / path, std::ios::binary | std::ios::ate);
     if (!file || removedAssets.contains(path)) {
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    // In one piece: the start-up reads every asset.
+    std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
+    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::unique_ptr<engine::IVideoStream> FakeDevice::OpenVideo(const std::string& /*path*/) {

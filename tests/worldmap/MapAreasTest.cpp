@@ -172,15 +172,6 @@ TEST_F(MapAreas, ATapOnAMarkerSelectsItsArea) {
     }
 }
 
-TEST_F(MapAreas, AMapThatCannotBeBuiltSaysSoAndTriesAgain) {
-    device.extraAssets["templates/worldmap/Map.json"] = R"({"components": {"WorldMapView": {}}})";
-    EXPECT_THROW(OpenMap(), PlayFailure);
-    WaitUntilIdle();
-    EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("map could not be loaded")));
-    Tap("MessagePopup/Ok");
-    EXPECT_THAT([&] { RunSeconds(5); }, testing::ThrowsMessage<PlayFailure>(testing::HasSubstr("no view of")));
-}
-
 } // namespace
 
 } // namespace tarnwick::test

@@ -1,10 +1,9 @@
 #include "app/validation/Validation.h"
 #include "core/CompositeFormat.h"
 #include "engine/text/Font.h"
-#include "framework/i18n/I18nData.h"
 #include "framework/i18n/I18nDatabaseSO.h"
 #include "framework/i18n/Languages.h"
-#include "framework/util/Strings.h"
+#include "framework/i18n/LocaleFiles.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -22,15 +21,8 @@ std::string LocalePath(std::string_view locale) {
 }
 
 Texts ReadLocale(const std::string& path) {
-    const std::string json = engine::Engine::Current().Assets.ReadFile(path);
-    const core::ReadContext context(path, core::ReadContext::Mode::STRICT);
-    Texts texts;
-    for (auto& [key, text] : core::FromJsonText<code::I18nData>(code::WithoutByteOrderMark(json), context).items) {
-        if (!texts.emplace(key, std::move(text)).second) {
-            throw core::DataError(fmt::format("{}: {} is there twice", path, key));
-        }
-    }
-    return texts;
+    const auto texts = code::ReadLocaleFile(engine::Engine::Current().Assets, path, core::ReadContext::Mode::STRICT);
+    return {texts.begin(), texts.end()};
 }
 
 /// What a translation must keep, in any order: the tags, and the placeholders without their width and format.

@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "app/validation/RaidChecks.h"
+#include "framework/i18n/LocaleFiles.h"
 #include "shell/application/SceneFlow.h"
 #include "shell/config/ConfigTypes.h"
 
@@ -16,7 +17,15 @@ namespace {
 
 using Check = Problems (*)();
 
-constexpr std::array<Check, 3> FILE_CHECKS{CheckDataFileList, CheckLocales, CheckKeysInUse};
+constexpr std::array<Check, 2> FILE_CHECKS{CheckDataFileList, CheckKeysInUse};
+/// It lays every text out in the fonts, so it waits until they are whole.
+constexpr std::array<Check, 1> TEXT_CHECKS{CheckLocales};
+/// What the game's start-up refuses of the files, and what only decoding tells.
+constexpr std::array<Check, 3> WHOLE_FILE_CHECKS{
+    [] { return engine::Engine::Current().Assets.BrokenFiles(); },
+    [] { return code::UnreadableLocales(engine::Engine::Current().Assets, engine::Engine::Current().Data); },
+    CheckMedia,
+};
 constexpr std::array<Check, 1> SCENE_CHECKS{CheckScenesAndTemplates};
 
 /// These follow references between assets, so they wait until every asset is sound by itself.
@@ -69,15 +78,22 @@ Problems ValidateGame(engine::Device& device) {
         // Scenes, templates and locales name assets, so every further line would only follow from the missing ones.
         return problems;
     }
-    if (problems.empty()) {
+    Problems brokenFiles;
+    RunChecks(WHOLE_FILE_CHECKS, brokenFiles);
+    // The raids, the views and the scenes that use a broken file would only name it again.
+    if (problems.empty() && brokenFiles.empty()) {
         RunChecks(DATA_CHECKS, problems);
     }
     RunChecks(FILE_CHECKS, problems);
+    if (brokenFiles.empty()) {
+        RunChecks(TEXT_CHECKS, problems);
+    }
     // Without its scene, a template would be checked by itself, as if nothing used it.
     const Problems missingScenes = MissingScenes(engine.Assets, engine.Data);
-    if (missingScenes.empty()) {
+    if (missingScenes.empty() && brokenFiles.empty()) {
         RunChecks(SCENE_CHECKS, problems);
     }
+    problems.insert(problems.end(), brokenFiles.begin(), brokenFiles.end());
     problems.insert(problems.end(), missingScenes.begin(), missingScenes.end());
     return WithoutRepeats(std::move(problems));
 }

@@ -26,5 +26,7 @@ Problems CheckKeysInUse();
 Problems CheckDataFileList();
 /// Every area has a view on the map, and templates for its widest towers.
 Problems CheckAreaViews();
+/// Every picture, sound, video, model and font decodes, with the decoder that the game loads it with.
+Problems CheckMedia();
 
 } // namespace tarnwick::vyk

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Blueprint.h"
+#include "engine/assets/FileContainers.h"
 #include "engine/assets/LoadQueue.h"
 #include "engine/assets/Model.h"
 
@@ -21,6 +22,16 @@ struct SpriteRow {
     int height = 0;
     Vec4 border{0};
 };
+
+constexpr std::string_view SPRITES = "sprites/";
+
+bool IsBlueprint(std::string_view path) {
+    return path.ends_with(".json") && (path.starts_with("scenes/") || path.starts_with("templates/"));
+}
+
+bool IsSpriteGroup(std::string_view path) {
+    return path.starts_with(SPRITES) && path.ends_with(".json") && path.find('/', SPRITES.size()) == path.npos;
+}
 
 } // namespace
 
@@ -44,6 +55,37 @@ std::string AssetLibrary::ReadFile(const std::string& path) const {
         throw core::DataError(path + ": the file is missing or cannot be read");
     }
     return std::move(*bytes);
+}
+
+std::vector<std::string> AssetLibrary::BrokenFiles() const {
+    std::vector<std::string> problems;
+    std::map<std::string, glm::ivec2> pictureSizes;
+    for (const auto& path : files) {
+        try {
+            if (IsBlueprint(path)) {
+                core::JsonDocument::Check(ReadFile(path), path);
+            } else if (HasContainer(path)) {
+                const auto bytes = ReadFile(path);
+                if (const auto fault = ContainerFault(path, bytes); !fault.empty()) {
+                    problems.push_back(fmt::format("{}: {}", path, fault));
+                } else if (const auto size = PngSize(bytes)) {
+                    pictureSizes.emplace(path, *size);
+                }
+            }
+        } catch (const core::DataError& error) {
+            problems.emplace_back(error.what());
+        }
+    }
+    for (const auto& path : files) {
+        if (IsSpriteGroup(path)) {
+            try {
+                CheckSpriteGroup(path, pictureSizes, problems);
+            } catch (const core::DataError& error) {
+                problems.emplace_back(error.what());
+            }
+        }
+    }
+    return problems;
 }
 
 core::Task<std::string> AssetLibrary::LoadFile(FileAddress address) {
@@ -80,6 +122,26 @@ const Blueprint& AssetLibrary::GetBlueprint(const std::string& path) {
         blueprint = std::make_unique<Blueprint>(reader->Read(path));
     }
     return *blueprint;
+}
+
+void AssetLibrary::CheckSpriteGroup(const std::string& path, const std::map<std::string, glm::ivec2>& pictureSizes,
+                                    std::vector<std::string>& problems) const {
+    const auto document = core::JsonDocument::Parse(ReadFile(path), path);
+    const core::ReadContext context(path, core::ReadContext::Mode::STRICT);
+    const core::JsonReader manifest(document.Root(), context);
+    const std::string group = path.substr(0, path.size() - std::string_view(".json").size());
+    for (const auto key : manifest.Keys()) {
+        SpriteRow row;
+        core::Codec<SpriteRow>::Read(manifest.Member(key), row);
+        const auto picture = fmt::format("{}/{}.png", group, key);
+        const auto size = pictureSizes.find(picture);
+        if (!Has(picture)) {
+            problems.push_back(fmt::format("{}: {}: there is no file {}", path, key, picture));
+        } else if (size != pictureSizes.end() && size->second != glm::ivec2(row.width, row.height)) {
+            problems.push_back(fmt::format("{}: the picture is {}x{} pixels, and {} says {}x{}", picture,
+                                           size->second.x, size->second.y, path, row.width, row.height));
+        }
+    }
 }
 
 void AssetLibrary::LoadSpriteGroup(const std::string& group) {

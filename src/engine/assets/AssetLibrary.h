@@ -25,6 +25,10 @@ public:
     std::vector<std::string> List(std::string_view prefix, std::string_view suffix) const;
 
     std::string ReadFile(const std::string& path) const;
+    /// A line for each picture, sound, video, model and font that is not whole by its own container (see
+    /// ContainerFault), each scene and template that does not parse, and each sprite whose picture is missing or of
+    /// another size than its group's list says. It decodes nothing, and reads each of those files once.
+    std::vector<std::string> BrokenFiles() const;
     /// Never completes inside the call.
     core::Task<std::string> LoadFile(FileAddress address);
 
@@ -41,6 +45,8 @@ public:
 
 private:
     void LoadSpriteGroup(const std::string& group);
+    void CheckSpriteGroup(const std::string& path, const std::map<std::string, glm::ivec2>& pictureSizes,
+                          std::vector<std::string>& problems) const;
 
     const Device& device;
     std::set<std::string> files;

@@ -17,6 +17,9 @@ public:
 
     void Run();
 
+    /// No load waits for its turn.
+    bool IsIdle() const { return waiting.empty(); }
+
 private:
     std::deque<core::Resumer> waiting;
     bool frameEnded = false;

@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 
+#include <fmt/core.h>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -14,6 +16,16 @@ namespace {
 
 /// In the order of fallback.
 constexpr std::array FONT_FILES{"fonts/latin.ttf", "fonts/cyrillic.ttf", "fonts/japanese.ttf", "fonts/korean.ttf"};
+
+using Library = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
+
+Library StartFreeType() {
+    FT_Library opened = nullptr;
+    if (FT_Init_FreeType(&opened) != 0) {
+        throw core::Error("FreeType cannot be started");
+    }
+    return {opened, FT_Done_FreeType};
+}
 
 float InEms(FT_Face face, FT_Pos length) {
     return static_cast<float>(length) / static_cast<float>(face->units_per_EM);
@@ -30,14 +42,9 @@ public:
     };
 
     explicit Faces(const AssetReader& readAsset) {
-        FT_Library opened = nullptr;
-        if (FT_Init_FreeType(&opened) != 0) {
-            throw core::Error("FreeType cannot be started");
-        }
-        library.reset(opened);
         for (std::size_t at = 0; at < FONT_FILES.size(); ++at) {
             files[at] = readAsset(FONT_FILES[at]).value_or("");
-            if (FT_New_Memory_Face(opened, reinterpret_cast<const FT_Byte*>(files[at].data()),
+            if (FT_New_Memory_Face(library.get(), reinterpret_cast<const FT_Byte*>(files[at].data()),
                                    static_cast<FT_Long>(files[at].size()), 0, &faces[at]) != 0) {
                 throw core::DataError(std::string(FONT_FILES[at]) + ": the font is missing or broken");
             }
@@ -58,7 +65,7 @@ public:
 private:
     std::array<std::string, FONT_FILES.size()> files;
     /// Owns the faces.
-    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
+    Library library = StartFreeType();
     std::array<FT_Face, FONT_FILES.size()> faces{};
 };
 
@@ -107,6 +114,20 @@ engine::GlyphBitmap FreeTypeGlyphSource::Render(char32_t character, int pixelsPe
         bitmap.coverage.insert(bitmap.coverage.end(), start, start + source.width);
     }
     return bitmap;
+}
+
+void DecodeFont(std::string_view bytes, std::string_view source) {
+    const Library library = StartFreeType();
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library.get(), reinterpret_cast<const FT_Byte*>(bytes.data()),
+                           static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
+        throw core::DataError(fmt::format("{}: the font does not open", source));
+    }
+    for (FT_Long glyph = 0; glyph < face->num_glyphs; ++glyph) {
+        if (const FT_Error error = FT_Load_Glyph(face, static_cast<FT_UInt>(glyph), FT_LOAD_NO_SCALE); error != 0) {
+            throw core::DataError(fmt::format("{}: glyph {} does not load (FreeType error {})", source, glyph, error));
+        }
+    }
 }
 
 FreeTypeGlyphSource::Faces& FreeTypeGlyphSource::Loaded() {

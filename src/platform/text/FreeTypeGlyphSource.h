@@ -31,4 +31,7 @@ private:
     std::unique_ptr<Faces> faces;
 };
 
+/// Opens a font as the game does, and loads the outline of each of its glyphs. Throws a DataError that names `source`.
+void DecodeFont(std::string_view bytes, std::string_view source);
+
 } // namespace tarnwick::platform

@@ -3,6 +3,7 @@
 #include "framework/analytics/AnalyticsService.h"
 #include "raid/adapter/RaidAdapter.h"
 #include "rules/context/RaidGenerationContext.h"
+#include "rules/generation/RaidGenerationSettings.h"
 #include "rules/player/EnergyManagementService.h"
 #include "rules/raid/CurrentRaid.h"
 #include "rules/raid/RaidService.h"
@@ -11,6 +12,8 @@
 #include "rules/worldmap/WorldMapArea.h"
 #include "shell/AnalyticsEvents.h"
 #include "shell/service/VYKAdService.h"
+
+#include <fmt/core.h>
 
 namespace tarnwick::vyk {
 
@@ -28,6 +31,18 @@ core::Action AfterInterstitial(void (ApplicationController::*switchScene)()) {
     return [goOn] { ShowVideoAd(code::AdType::INTERSTITIAL, goOn, goOn); };
 }
 
+/// What fails names the raid as the data check does, by its settings and its seed.
+std::shared_ptr<RaidDataContext> SetUpNamedRaid(const code::SimpleLocator& locator, const WorldMapAreaType& areaType,
+                                                int seed) {
+    try {
+        return SetUpRaid(locator, areaType, seed);
+    } catch (const std::exception& failure) {
+        const auto* settings = SettingsOf(&areaType).RaidGenerationSettings;
+        throw core::DataError(
+            fmt::format("{}, seed {}: {}", settings == nullptr ? areaType.Name : settings->Name, seed, failure.what()));
+    }
+}
+
 } // namespace
 
 RaidSceneController::RaidSceneController() = default;
@@ -39,7 +54,7 @@ void RaidSceneController::Fields(core::FieldTable& fields) {
 
 void RaidSceneController::Init() {
     BaseSceneController::Init();
-    StartRoutine(SetUpRoutine());
+    StartSetUp(SetUpRoutine());
 }
 
 void RaidSceneController::OnDestroy() {
@@ -63,7 +78,7 @@ core::Task<> RaidSceneController::InitRaid(core::Handle<RaidGenerationContext> g
     const WorldMapAreaType* areaType = generation->RaidWorldMapArea->AreaType;
     raidAreaName = core::Require(areaType).Name;
     raidAreaSeed = generation->Seed;
-    const auto raid = SetUpRaid(Locator(), *areaType, generation->Seed);
+    const auto raid = SetUpNamedRaid(Locator(), *areaType, generation->Seed);
     dataContext = raid.get();
 
     raidAdapter = std::make_unique<RaidAdapter>(raid->Raid, raid->Hero, Locator());

@@ -42,7 +42,7 @@ bool IsDebugBuild() {
 
 ApplicationController::ApplicationController()
     : parts(std::make_unique<CompositionParts>()),
-      sceneFlow(std::make_unique<SceneFlow>(OnSceneChange, [this](const std::string&) { OnSceneLoadFailed(); })) {}
+      sceneFlow(std::make_unique<SceneFlow>(OnSceneChange, [this](const std::string&) { OnSceneBuildFailed(); })) {}
 
 ApplicationController::~ApplicationController() {
     if (instance == this) {
@@ -112,7 +112,7 @@ void ApplicationController::OnLocaleLoaded() {
         i18n->Text("locale.number.millionsFormat"), i18n->Text("locale.number.decimalSeparator"));
 }
 
-void ApplicationController::OnSceneLoadFailed() const {
+void ApplicationController::OnSceneBuildFailed() const {
     const GlobalUIContext& screens = appLocator.Get<GameContext>()->GlobalUIContext;
     screens.ToggleGameLoading(false, {});
     screens.ShowErrorMessage(
@@ -121,6 +121,10 @@ void ApplicationController::OnSceneLoadFailed() const {
 
 void ApplicationController::LoadScene(const std::string& sceneName) {
     sceneFlow->SwitchScene(sceneName);
+}
+
+void ApplicationController::OnSceneSetUp() {
+    sceneFlow->SceneIsSetUp();
 }
 
 void ApplicationController::ReloadScene() {

@@ -28,7 +28,7 @@ public:
     static constexpr const char* WORLD_MAP_SCENE = "WorldMap";
     static constexpr const char* WORLD_MAP_TUTORIAL_SCENE = "WorldMapTutorial";
     static constexpr const char* RAID_SCENE = "Raid";
-    /// What the player is told when a scene does not load; closing the message ends the game, which saves.
+    /// What the player is told when a scene cannot be built; closing the message ends the game, which saves.
     static constexpr const char* I18N_SCENE_FAILED_KEY = "message.popup.text.scene.failed";
 
     ApplicationController();
@@ -60,6 +60,9 @@ public:
     void LoadWorldMapScene();
     void LoadWorldMapTutorialScene();
 
+    /// From a scene's controller, once its scene is set up: what fails until then ends the game with a message.
+    void OnSceneSetUp();
+
     /// The scene on top of the boot scene; empty until the first has loaded.
     const std::string& CurrentScene() const;
     bool IsSwitchingScene() const;
@@ -84,7 +87,7 @@ protected:
 
 private:
     void InitApp(bool initStoreServices);
-    void OnSceneLoadFailed() const;
+    void OnSceneBuildFailed() const;
     void InitAppSettings();
     void OnLocaleLoaded();
     void SetPaused(bool paused);

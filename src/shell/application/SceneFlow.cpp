@@ -1,6 +1,8 @@
 #include "shell/application/SceneFlow.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/LoadQueue.h"
+#include "engine/scene/Waits.h"
 #include "engine/tween/Tween.h"
 #include "framework/log/Log.h"
 #include "framework/log/LogPrefix.h"
@@ -48,16 +50,26 @@ std::vector<std::string> MissingScenes(const engine::AssetLibrary& assets, const
     return problems;
 }
 
-SceneFlow::SceneFlow(const core::Signal<>& sceneChange, LoadFailure onLoadFailure)
-    : onSceneChange(sceneChange), onLoadFailure(std::move(onLoadFailure)),
-      routines(engine::Engine::FailureLogger("Scene switch")) {}
+SceneFlow::SceneFlow(const core::Signal<>& sceneChange, BuildFailure onBuildFailure)
+    : onSceneChange(sceneChange), onBuildFailure(std::move(onBuildFailure)),
+      routines(engine::Engine::FailureLogger("Scene switch")) {
+    engine::Engine::Current().FailureReported.Subscribe(this, &SceneFlow::OnFailureReported);
+}
 
 void SceneFlow::SwitchScene(const std::string& to) {
     if (IsSwitching()) {
         code::Log::log(code::LogPrefix::APP, "switch scene to {} ignored: another switch is in flight", to);
         return;
     }
+    settling.Stop();
+    building.clear();
     switching = routines.Start(SwitchSceneRoutine(to));
+}
+
+void SceneFlow::SceneIsSetUp() {
+    if (IsBuilding() && !settling.IsRunning()) {
+        settling = routines.Start(SettleRoutine());
+    }
 }
 
 core::Task<> SceneFlow::SwitchSceneRoutine(std::string to) {
@@ -73,22 +85,39 @@ core::Task<> SceneFlow::SwitchSceneRoutine(std::string to) {
         auto unload = engine.Scenes.Unload(currentScene);
         co_await unload;
     }
-    // The old scene has gone, so a scene that does not load must not leave the player before an empty screen.
-    bool hasLoaded = false;
+    building = to;
     try {
         auto load = engine.Scenes.Load(to);
         co_await load;
-        hasLoaded = true;
     } catch (...) {
+        // The report ends the build.
         engine.ReportFailure("Scene switch to " + to, std::current_exception());
-    }
-    if (!hasLoaded) {
-        currentScene.clear();
-        onLoadFailure(to);
         co_return;
     }
     engine.Scenes.SetActiveScene(to);
     currentScene = to;
+}
+
+core::Task<> SceneFlow::SettleRoutine() {
+    auto settled = engine::WaitUntil([] { return engine::Engine::Current().System<engine::LoadQueue>().IsIdle(); });
+    co_await settled;
+    building.clear();
+}
+
+void SceneFlow::OnFailureReported(const std::string& /*line*/) {
+    if (!IsBuilding()) {
+        return;
+    }
+    const std::string scene = std::exchange(building, {});
+    switching.Stop();
+    settling.Stop();
+    code::Log::Warning("The scene {} could not be built: the game ends with a message", scene);
+    // What is left of it could only fail again, behind the message.
+    if (auto& scenes = engine::Engine::Current().Scenes; scenes.Find(scene)) {
+        routines.Start(scenes.Unload(scene));
+    }
+    currentScene.clear();
+    onBuildFailure(scene);
 }
 
 } // namespace tarnwick::vyk

@@ -29,11 +29,15 @@ public:
     }
 
 protected:
-    /// On the first frame. An override calls this, and then starts loading the scene's views.
+    /// On the first frame. An override calls this, and then starts its set-up.
     virtual void Init() {
         DataContextToWaitFor().Set.Subscribe(this, &BaseSceneController::OnDataContextSet);
         InputContextToWaitFor().Ready.Subscribe(this, &BaseSceneController::OnInputContextReady);
     }
+
+    /// Runs the routine that loads the scene's views and starts it. Until it ends, and its loads have settled, what
+    /// fails takes the scene away and ends the game with a message.
+    void StartSetUp(core::Task<> setUp) { this->StartRoutine(SetUpAndTell(std::move(setUp))); }
 
     /// An override of these two may return the scene's own kind.
     virtual IUIController& UIController() const = 0;
@@ -44,6 +48,11 @@ protected:
 
 private:
     void OnFirstFrame() final { Init(); }
+
+    static core::Task<> SetUpAndTell(core::Task<> setUp) {
+        co_await setUp;
+        BaseController::App().OnSceneSetUp();
+    }
 
     void OnDataContextSet(const core::Handle<TDataContext>& context) { this->dataContext = context; }
 

@@ -1,7 +1,6 @@
 #include "worldmap/scene/WorldMapSceneController.h"
 
 #include "framework/analytics/AnalyticsService.h"
-#include "framework/i18n/II18nService.h"
 #include "framework/log/Log.h"
 #include "framework/math/GameMath.h"
 #include "rules/context/RaidGenerationContext.h"
@@ -68,7 +67,7 @@ void WorldMapSceneController::UpgradeArea(WorldMapAreaModel& area) {
 void WorldMapSceneController::Init() {
     BaseSceneController::Init();
     code::GameMath::InitRandom(0);
-    StartRoutine(BuildMap());
+    StartSetUp(BuildMap());
 }
 
 void WorldMapSceneController::OnDestroy() {
@@ -86,22 +85,11 @@ code::FieldReadyNotifier<WorldMapPlayerInputContext>& WorldMapSceneController::I
 }
 
 core::Task<> WorldMapSceneController::BuildMap() {
-    try {
-        const auto map = Game().WorldMapContext.Value();
-        worldMapAdapter = std::make_unique<WorldMapAdapter>(map->WorldMap, map->Hero, Locator(), uiController);
-        auto build = worldMapAdapter->Init(&Object(), engine::Vec3(0));
-        co_await build;
-        Service<WorldMapService>().StartWorldMap();
-    } catch (...) {
-        OfferToTryAgain();
-        throw;
-    }
-}
-
-void WorldMapSceneController::OfferToTryAgain() const {
-    UIController().ToggleLoading(false, {});
-    const auto tryAgain = [] { Game().GlobalUIContext.ToggleGameLoading(true, [] { App().ReloadScene(); }); };
-    Game().GlobalUIContext.ShowErrorMessage(I18N_BUILD_FAILED_KEY, tryAgain, &Service<code::II18nService>());
+    const auto map = Game().WorldMapContext.Value();
+    worldMapAdapter = std::make_unique<WorldMapAdapter>(map->WorldMap, map->Hero, Locator(), uiController);
+    auto build = worldMapAdapter->Init(&Object(), engine::Vec3(0));
+    co_await build;
+    Service<WorldMapService>().StartWorldMap();
 }
 
 void WorldMapSceneController::ActOnArea(WorldMapAreaModel& area, AreaAction action, const char* eventName) {

@@ -14,8 +14,6 @@ class WorldMapAreaService;
 class WorldMapSceneController : public BaseSceneController<WorldMapPlayerInputContext, WorldMapDataContext>,
                                 public IWorldMapSceneController {
 public:
-    static constexpr const char* I18N_BUILD_FAILED_KEY = "worldmap.error.build";
-
     WorldMapSceneController();
     ~WorldMapSceneController() override;
 
@@ -41,7 +39,6 @@ private:
     using AreaAction = void (WorldMapAreaService::*)(WorldMapAreaModel&);
 
     core::Task<> BuildMap();
-    void OfferToTryAgain() const;
     /// Sends the event only when the rules did not refuse.
     static void ActOnArea(WorldMapAreaModel& area, AreaAction action, const char* eventName);
 

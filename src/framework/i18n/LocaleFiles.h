@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Fields.h"
+#include "framework/i18n/II18nService.h"
+
+#include <string>
+#include <vector>
+
+namespace tarnwick::engine {
+class AssetLibrary;
+class DataCatalog;
+} // namespace tarnwick::engine
+
+namespace tarnwick::code {
+
+/// The texts of a locale file, by key. Throws a DataError that names the file for one that is missing, does not parse
+/// in that mode, or repeats a key.
+II18nService::TextsByKey ReadLocaleFile(const engine::AssetLibrary& assets, const std::string& path,
+                                        core::ReadContext::Mode mode);
+
+/// A line for each locale file that a database of the data lists and that is missing, or that the localisation service
+/// could not read: without it, the player would see keys in place of texts.
+std::vector<std::string> UnreadableLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data);
+
+} // namespace tarnwick::code
