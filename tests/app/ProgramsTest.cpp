@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace tarnwick::vyk {
 
@@ -49,6 +50,7 @@ TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
         {"quorvale-tool raid Gold 1", "\"Gold\" is not a raid generation settings asset. These are: BeachRaids"},
         {"quorvale-tool raid BeachRaids 2 1", "LAST"},
         {"quorvale-tool raid --extra absent.json BeachRaids 1", "absent.json"},
+        {"quorvale-tool raid --extra pipe BeachRaids 1", "pipe (it is a pipe, not a file)"},
         {"quorvale-tool i18n import de --dir .", "de_locale_data.csv"},
         {"quorvale-tool profile Nobody --data-dir .", "Nobody"},
         {"quorvale-play", "subcommand"},
@@ -56,6 +58,7 @@ TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
         {"quorvale-play campaign --window 540", "--window"},
         {"quorvale-play campaign --raids 0", "--raids"}};
     fs::create_symlink("gone", folder.Path() / "lost");
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);
     for (const auto& [command, reason] : refusals) {
         EXPECT_FALSE(Run(command)) << command;
         EXPECT_THAT(output, HasSubstr(reason));

@@ -44,8 +44,17 @@ void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
 }
 
 std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
-    // Outside the try: a save that is there but cannot be read is no damaged one, and must not be set aside.
-    const auto bytes = reader->Read(path);
+    std::optional<std::string> bytes;
+    try {
+        // An UnreadableSaveError goes on: a save that is there but cannot be read is no damaged one, and must not be
+        // set aside.
+        bytes = reader->Read(path);
+    } catch (const OversizedSaveError& error) {
+        engine::Engine::Current().GetDevice().WriteConsole(
+            engine::Severity::WARNING, fmt::format("{}; it is set aside, and a new game starts", error.what()));
+        KeepRejectedSave();
+        return std::nullopt;
+    }
     if (!bytes) {
         return std::nullopt;
     }
