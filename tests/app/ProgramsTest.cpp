@@ -103,9 +103,13 @@ TEST_F(Programs, I18nTakesEveryLocaleOutAndBackInWithNoLineChanged) {
 TEST_F(Programs, ProfileWritesTheSave) {
     ASSERT_TRUE(Run("quorvale-tool profile DebugProfile --data-dir game")) << output;
     EXPECT_TRUE(Run("quorvale-tool profile StartingProfile --keep-map --data-dir game")) << output;
-    const std::vector<fs::directory_entry> files(fs::directory_iterator(folder.Path() / "game"), {});
-    ASSERT_EQ(files.size(), 1U);
-    EXPECT_THAT(files[0].path().filename().string(), testing::StartsWith("save"));
+    std::vector<std::string> files;
+    for (const auto& file : fs::directory_iterator(folder.Path() / "game")) {
+        files.push_back(file.path().filename());
+    }
+    std::ranges::sort(files);
+    // The lock stays, empty, for the next game to take.
+    EXPECT_THAT(files, testing::ElementsAre("game.lock", testing::StartsWith("save")));
 }
 
 TEST_F(Programs, PlayWinsTheTutorialsAndStopsAfterTheRaidsAskedFor) {
