@@ -24,7 +24,7 @@ GameContextSaveLoadService::GameContextSaveLoadService(code::SimpleLocator& loca
                                                        bool encrypted, std::shared_ptr<FileWriter> fileWriter,
                                                        std::shared_ptr<FileReader> fileReader)
     : BaseService(locator), path(std::move(filePath)), saveAndLoadAsText(asText), saveDataEncrypted(encrypted),
-      files(std::move(fileWriter)), reader(std::move(fileReader)) {}
+      files(std::move(fileWriter)), reader(std::move(fileReader)), failureNotice(locator) {}
 
 void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
     try {
@@ -38,8 +38,10 @@ void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
             holdsRejectedSave = false;
         }
         files->Replace(path, saveAndLoadAsText ? text : WithLengthPrefix(text));
+        failureNotice.OnSaved();
     } catch (const std::exception& error) {
         Log::log("", "GameContext data failed to save: {}", error.what());
+        failureNotice.OnFailed(error);
     }
 }
 
