@@ -17,9 +17,9 @@ public:
 /// game, the second must be left alone. It never waits on a pipe or a device that stands in the file's place.
 class FileReader : public core::RegularFileReader {
 public:
-    /// The campaign's largest save, at its end, is 4,862 bytes of compact JSON and 6,510 once encrypted; a save grows
-    /// with the areas and the timers, of which the island has a fixed number. A thousand times that room still reads
-    /// in a moment on a phone, and a file larger than this is no save of this game.
+    /// The whole campaign's largest save, at its end, holds 1,807 bytes of compact JSON: 2,434 once encrypted, and
+    /// 6,389 as the indented JSON of a debug build. A save grows only with the areas, heroes and timers that the data
+    /// fixes, so a file over a thousand times that is no save of this game, and is not read.
     static constexpr std::uintmax_t LARGEST_SAVE = 8 << 20;
 
     /// The bytes, or none when nothing is at the path. When something is there that cannot be read, it retries for a
