@@ -97,6 +97,16 @@ protected:
         return device.info.dataFolder + App().AppSettings().saveFileName + App().AppSettings().saveFileVersion;
     }
 
+    /// Leaves a saved game, and none running, with that much more gold: gives its path and the gold it holds.
+    std::pair<fs::path, int> SaveWithGold(int amount) {
+        Launch();
+        const fs::path path = Path();
+        Give("Gold", amount);
+        const int gold = Amount("Gold");
+        Kill();
+        return {path, gold};
+    }
+
     /// But the lock that the running game holds.
     std::vector<std::string> FileNames() const {
         std::vector<std::string> names;
@@ -304,11 +314,7 @@ TEST_F(SaveFile, AFileLargerThanAnySaveIsSetAsideAndANewGameStarts) {
 }
 
 TEST_F(SaveFile, ASecondGameOnTheFolderStopsAtOnceAndAKilledOneLeavesNoLock) {
-    Launch();
-    const fs::path path = Path();
-    Give("Gold", 200);
-    const int gold = Amount("Gold");
-    Kill();
+    const auto [path, gold] = SaveWithGold(200);
     const std::string saved = code::ReadTextFile(path);
     const fs::path folder = device.info.dataFolder;
 
@@ -366,11 +372,7 @@ TEST_F(SaveFile, ASaveThatFailsInPlayTellsThePlayerOnceUntilOneSucceeds) {
 }
 
 TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsThereForTheNext) {
-    Launch();
-    const fs::path path = Path();
-    Give("Gold", 7);
-    const int gold = Amount("Gold");
-    Kill();
+    const auto [path, gold] = SaveWithGold(7);
     const fs::path away = path.parent_path() / "away";
     fs::rename(path, away);
     fs::create_symlink(path.parent_path() / "unmounted" / "save1.dat", path);
