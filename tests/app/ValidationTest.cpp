@@ -14,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 TEST(Validation, ReportsEveryBrokenFileAtOnce) {
@@ -57,9 +58,15 @@ TEST(Validation, RefusesAreasThatCannotBeShown) {
     auto settings = nlohmann::json::parse(*device.ReadAsset("data/application.json"));
     settings["ReleaseAppSettings"]["worldMapTemplate"] = "Empty";
     device.extraAssets["data/application.json"] = settings.dump();
+    auto hills = nlohmann::json::parse(*device.ReadAsset("data/areas/hills.json"));
+    hills["HillsBarnShape"]["minWidth"] = 5;
+    hills["HillsBarnShape"]["maxWidth"] = 4;
+    device.extraAssets["data/areas/hills.json"] = hills.dump();
 
     const Problems problems = ValidateGame(device);
     EXPECT_THAT(problems, Contains("CitadelArea: it has no section template for towers of 5 rooms a floor"));
+    EXPECT_THAT(problems, Contains("HillsArea: it has no section template for towers of 5 rooms a floor"))
+        << "a minimum of the maximum + 1 is the widest";
     EXPECT_THAT(problems, Not(Contains(HasSubstr("BeachArea: it has no section template"))));
     EXPECT_THAT(problems, Contains(HasSubstr("BeachArea: it has no view in")));
 }
@@ -71,55 +78,134 @@ void Patch(test::FakeDevice& device, const std::string& file, const std::string&
     device.extraAssets[file] = data.dump();
 }
 
-TEST(Validation, NamesEachValueThatTheRulesCannotUseInOneLine) {
+struct Change {
+    std::string file;
+    std::string pointer;
+    nlohmann::json value;
+};
+
+TEST(Validation, NamesEachValueThatTheGameCannotRunInOneLine) {
     struct Case {
-        std::string file;
-        std::string pointer;
-        nlohmann::json value;
+        std::vector<Change> changes;
         std::string line;
     };
     const std::string hills = "data/areas/hills.json";
+    const std::string app = "data/application.json";
+    const auto days = [](int count) { return nlohmann::json{{"days", count}}; };
     const std::vector<Case> cases{
-        // Sizes and counts that generation loops over, and the economy's amounts.
-        {hills, "/HillsBarnShape/maxHeight", 100'000'000, "HillsBarnShape: maxHeight is 100000000, not 2 to 7"},
-        {hills, "/HillsBarnShape/minWidth", 3, "HillsBarnShape: minWidth is above maxWidth"},
-        {hills, "/HillsBarnShape/maxStartingSection", -2, "HillsBarnShape: maxStartingSection is -2, not -1 to 6"},
-        {hills, "/HillsRaids/maxTowersPerRaid", 6, "HillsRaids: maxTowersPerRaid is 6, not 1 to 5"},
-        {"data/generation.json", "/OneActor/maxActorsPerRoom", 100'000'000,
-         "OneActor: maxActorsPerRoom is 100000000, not 0 to 3"},
-        {"data/generation.json", "/OneOrTwoActors/minActorsPerRoom", -1,
-         "OneOrTwoActors: minActorsPerRoom is -1, not 0 to 3"},
-        {hills, "/HillsBarnHero/minHP", 0, "HillsBarnHero: minHP is 0, not 1 to 999999"},
-        {hills, "/HillsBarnActors/settings", nlohmann::json::array(), "HillsBarnActors: settings is empty"},
-        {hills, "/HillsBarnActors/settings/1/v/maxActorsPerTower", -2,
-         "HillsBarnActors: settings[1].v.maxActorsPerTower is -2, not 0 to 105"},
-        {hills, "/HillsBarnActors/settings/0/v/minHPRate", 95,
-         "HillsBarnActors: settings[0].v.minHPRate is above maxHPRate"},
-        {hills, "/HillsBarnActors/settings/1/v/minActorsPerRoom", 2,
-         "HillsBarnActors: settings[1].v.minActorsPerRoom is above maxActorsPerRoom"},
-        {hills, "/HillsBarnActors/settings/0/v/minPrecedingActorsPerRoom", -2,
-         "HillsBarnActors: settings[0].v.minPrecedingActorsPerRoom is -2, not -1 to 2"},
-        {"data/areas/citadel.json", "/CitadelArmouryActors/settings/5/v/maxHPRate", 3,
+        // What the rules refuse.
+        {{{hills, "/HillsBarnShape/minWidth", 4}}, "HillsBarnShape: minWidth is 4, more than maxWidth + 1"},
+        {{{hills, "/HillsRaids/minTowersPerRaid", 4}},
+         "HillsRaids: minTowersPerRaid is 4, more than maxTowersPerRaid + 1"},
+        {{{"data/generation.json", "/OneActor/minActorsPerRoom", 3}},
+         "OneActor: minActorsPerRoom is 3, more than maxActorsPerRoom + 1"},
+        {{{hills, "/HillsBarnShape/maxStartingSection", -2}},
+         "HillsBarnShape: maxStartingSection is -2, below every row (-1 sets no bound)"},
+        {{{hills, "/HillsBarnShape/minStartingSection", 2}, {hills, "/HillsBarnShape/maxStartingSection", 1}},
+         "HillsBarnShape: maxStartingSection is 1, below minStartingSection 2 in a tower of 3 floors"},
+        {{{hills, "/HillsBarnShape/minHeight", 1}},
+         "HillsBarnShape: minHeight makes towers of one floor, which can only be one room wide, not 2"},
+        {{{hills, "/HillsGranaryShape/minHeight", 2}, {hills, "/HillsGranaryShape/maxHeight", 2}},
+         "HillsRaids: towerGenerationRules[1] (the second tower, maxHeight - 1 or maxHeight floors high) makes towers "
+         "of one floor, which can only be one room wide, not 2"},
+        {{{hills, "/HillsBarnActors/settings/0/v/minActorsPerTower", 1},
+          {hills, "/HillsBarnActors/settings/2/k", "Goblin"},
+          {hills, "/HillsBarnActors/settings/2/v/minActorsPerTower", 2}},
+         "HillsBarnActors: settings[2].v.minActorsPerTower requires the actor type of settings[0] once more, which the "
+         "generation refuses"},
+        {{{hills, "/HillsBarnActors/settings/0/v/minHPRate", 95}},
+         "HillsBarnActors: settings[0].v.minHPRate is 95, more than maxHPRate + 1"},
+        {{{"data/areas/citadel.json", "/CitadelArmouryActors/settings/5/v/maxHPRate", 3}},
          "CitadelArmouryActors: settings[5].v.maxHPRate must equal minHPRate: the rate of a fixed factor is the factor "
          "itself"},
-        {hills, "/HillsSettings/raidCost/0/v", -1, "HillsSettings: raidCost[0].v is -1, not 0 to 999999"},
-        {hills, "/HillsSettings/upgradeCost/0/v", 300'000,
-         "HillsSettings: upgradeCost[0].v is 300000, not 0 to 249999 for 4 times as much"},
-        {hills, "/HillsSettings/maxSeed", 1'000'000, "HillsSettings: maxSeed is 1000000, not 0 to 100"},
-        {"data/application.json", "/ReleaseAppSettings/maxPlayerEnergy", 0,
-         "ReleaseAppSettings: maxPlayerEnergy is 0, not 1 to 999999"},
-        {"data/areas/harbour.json", "/TutorialRaid/raid/towers/0/sections/0/rooms/0/actors/0/hp", 0,
-         "TutorialRaid: raid.towers[0].sections[0].rooms[0].actors[0].hp is 0, not 1 to 999999"},
+        {{{hills, "/HillsSettings/maxSeed", -1}}, "HillsSettings: maxSeed is -1, below 0"},
+        {{{"data/areas/harbour.json", "/TutorialRaid/raid/towers/0/towerPath", {111, 121, 122, 112}}},
+         "TutorialRaid: raid.towers[0].towerPath goes from 121 to 122 on the same floor, and the hero must change "
+         "floor at each step"},
+        // What the views have no room for.
+        {{{hills, "/HillsBarnShape/maxHeight", 100'000'000}}, "HillsBarnShape: maxHeight is 100000000, not 1 to 50"},
+        {{{hills, "/HillsRaids/maxTowersPerRaid", 6}}, "HillsRaids: maxTowersPerRaid is 6, not 1 to 5"},
+        {{{hills, "/HillsBarnShape/maxWidth", 6}}, "HillsBarnShape: maxWidth is 6, not 1 to 5"},
+        {{{"data/generation.json", "/OneActor/maxActorsPerRoom", 4}}, "OneActor: maxActorsPerRoom is 4, not 0 to 3"},
+        {{{hills, "/HillsBarnHero/minHP", 0}}, "HillsBarnHero: minHP is 0, not 1 to 9999999"},
+        {{{"data/areas/harbour.json", "/TutorialRaid/raid/towers/0/sections/0/rooms/0/actors/0/hp", 0}},
+         "TutorialRaid: raid.towers[0].sections[0].rooms[0].actors[0].hp is 0, not 1 to 9999999"},
+        // What a save or 32 bits cannot hold.
+        {{{hills, "/HillsSettings/farmDelay", days(40'000)}},
+         "HillsSettings: farmDelay is not 0 to 36600 days: the farm timer would not load back from the save"},
+        {{{hills, "/HillsSettings/farmDelay", days(2'000'000'000)}},
+         "HillsSettings: farmDelay is not 0 to 36600 days: the farm timer would not load back from the save"},
+        {{{app, "/ReleaseAppSettings/defaultEnergyRestorePeriod", days(3'661)}},
+         "ReleaseAppSettings: defaultEnergyRestorePeriod is not positive, or takes over 36600 days to restore "
+         "maxPlayerEnergy: that timer would not load back from the save"},
+        {{{app, "/ReleaseAppSettings/energyForAdsRestorePeriod", days(-1)}},
+         "ReleaseAppSettings: energyForAdsRestorePeriod is not 0 to 36600 days: the timer would not load back from "
+         "the save"},
+        {{{app, "/ReleaseAppSettings/maxPlayerEnergy", 1'000'001}},
+         "ReleaseAppSettings: maxPlayerEnergy is 1000001, not 1 to 1000000"},
+        {{{hills, "/HillsSettings/raidCost/0/v", -1}}, "HillsSettings: raidCost[0].v is -1, not 0 to 999999999"},
+        {{{hills, "/HillsSettings/upgradeCost/0/v", 300'000'000}},
+         "HillsSettings: upgradeCost[0].v is 300000000, not 0 to 249999999 for 4 times as much"},
+        {{{hills, "/HillsSettings/maxUpgradeLevel", 400'000'000}},
+         "HillsSettings: farmLoot[0].v is 30, not 0 to 2 for 400000001 times as much"},
+        {{{hills, "/HillsOnMap/upgradeLevel", 4}}, "HillsOnMap: upgradeLevel is 4, not 0 to 3"},
         // An asset that cannot be made, and of which only that is said.
-        {"data/operations.json", "/AddIfLess/type", "AddIfLessOperation",
+        {{{"data/operations.json", "/AddIfLess/type", "AddIfLessOperation"}},
          "AddIfLess.type: unknown type \"AddIfLessOperation\""},
     };
     // The game's start-up reads the data in the same way, and stops at the same lines.
     for (const Case& each : cases) {
         test::FakeDevice device;
-        Patch(device, each.file, each.pointer, each.value);
+        for (const Change& change : each.changes) {
+            Patch(device, change.file, change.pointer, change.value);
+        }
         engine::Engine engine(device, GameTypes());
-        EXPECT_THAT(engine.Data.Load(), ElementsAre(each.file + ": " + each.line)) << each.pointer;
+        EXPECT_THAT(engine.Data.Load(), ElementsAre(EndsWith(": " + each.line))) << each.line;
+    }
+}
+
+// The rules give each of these a meaning, the views have room for them, and a save holds them: validate makes and
+// wins every raid of every area with them, as the game does.
+TEST(Validation, PassesEveryValueThatTheGameCanRun) {
+    const std::string hills = "data/areas/hills.json";
+    const std::string barn = "/HillsBarnActors/settings/1/v/";
+    const std::vector<std::vector<Change>> cases{
+        {{hills, "/HillsBarnShape/minStartingSection", 5}, {hills, "/HillsBarnShape/maxStartingSection", 9}},
+        {{hills, "/HillsBarnShape/minStartingSection", -7}, {hills, "/HillsBarnShape/maxStartingSection", 0}},
+        {{hills, "/HillsBarnShape/minWidth", 3}, {hills, "/HillsBarnShape/minHeight", 4}},
+        {{hills, "/HillsBarnShape/minHeight", 9},
+         {hills, "/HillsBarnShape/maxHeight", 10},
+         {hills, "/HillsBarnShape/maxWidth", 1}},
+        {{hills, "/HillsBarnShape/minHeight", 1}, {hills, "/HillsBarnShape/maxWidth", 1}},
+        {{hills, "/HillsRaids/minTowersPerRaid", 3}},
+        {{hills, "/HillsBarnActors/settings", nlohmann::json::array()}},
+        {{hills, barn + "minActorsPerRoom", 9},
+         {hills, barn + "maxActorsPerRoom", 8},
+         {hills, barn + "minActorsPerTower", 500},
+         {hills, barn + "maxActorsPerTower", -3}},
+        {{hills, barn + "minHeroHP", 5'000'000}, {hills, barn + "maxHeroHP", 4'000'000}},
+        {{hills, barn + "minPrecedingActorsPerRoom", 300}, {hills, barn + "maxPrecedingActorsPerTower", -7}},
+        {{hills, "/HillsBarnActors/settings/0/v/minHPRate", 91}},
+        {{"data/areas/harbour.json", "/TutorialHero/hpForTowers/1", 0}},
+        {{"data/areas/harbour.json", "/TutorialRaid/raid/towers/1/height", 1},
+         {"data/areas/harbour.json", "/TutorialRaid/raid/towers/1/towerPath", {221}},
+         {"data/areas/harbour.json", "/TutorialRaid/raid/towers/1/sections",
+          nlohmann::json::parse(R"([{"id": 22, "rooms": [{"id": 221, "actors": [{"id": 221, "actorType": "Slime",
+                                                                                  "hp": 2}]}]}])")}},
+        {{hills, "/HillsSettings/maxSeed", 250}},
+        {{hills, "/HillsSettings/maxUpgradeLevel", 500}, {hills, "/HillsOnMap/upgradeLevel", 500}},
+        {{hills, "/HillsSettings/maxUpgradeLevel", -1}},
+        {{"data/player.json", "/StartingProfile/gameItems/1/v", 999'999'999}},
+        {{hills, "/HillsSettings/farmDelay", {{"days", 36'600}}}},
+        {{"data/application.json", "/ReleaseAppSettings/maxPlayerEnergy", 1'000'000},
+         {"data/application.json", "/ReleaseAppSettings/defaultEnergyRestorePeriod", {{"minutes", 52}}}},
+    };
+    for (const auto& changes : cases) {
+        test::FakeDevice device;
+        for (const Change& change : changes) {
+            Patch(device, change.file, change.pointer, change.value);
+        }
+        EXPECT_THAT(ValidateGame(device), IsEmpty()) << changes.front().pointer << " = " << changes.front().value;
     }
 }
 

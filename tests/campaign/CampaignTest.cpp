@@ -20,6 +20,7 @@
 #include "rules/worldmap/WorldMapAreaService.h"
 #include "rules/worldmap/WorldMapService.h"
 #include "shell/config/ApplicationSettingsSO.h"
+#include "shell/config/DataBounds.h"
 #include "support/FakeDevice.h"
 #include "support/solver/RaidSolver.h"
 
@@ -213,16 +214,16 @@ TEST_F(CampaignTest, TakingTheSmallestNumberWinsAtFirstAndLosesLater) {
 TEST_F(CampaignTest, TheRaidChecksPassAndNoticeEachKindOfFault) {
     EXPECT_THAT(CheckEveryRaid(engine->Data), IsEmpty());
 
-    Asset<TowerGenerationSettings>("BeachHutShape").MinHeight = 8;
-    Asset<TowerGenerationSettings>("BeachHutShape").MaxHeight = 8;
-    Asset<MinMaxHPHeroGenerationSettings>("HillsBarnHero").MinHP = 400'000;
-    Asset<MinMaxHPHeroGenerationSettings>("HillsBarnHero").MaxHP = 400'000;
+    Asset<TowerGenerationSettings>("BeachHutShape").MinHeight = MOST_FLOORS + 1;
+    Asset<TowerGenerationSettings>("BeachHutShape").MaxHeight = MOST_FLOORS + 1;
+    Asset<MinMaxHPHeroGenerationSettings>("HillsBarnHero").MinHP = LARGEST_HP / 2;
+    Asset<MinMaxHPHeroGenerationSettings>("HillsBarnHero").MaxHP = LARGEST_HP / 2;
     Asset<ActorType>("Guard").HPGenerationStrategy = &Asset<IActorHPGenerationStrategy>("WeakerThanHero");
     Asset<PredefinedRaidGenerationSettings>("TutorialRaid").Raid.Towers.back().TowerPath.pop_back();
 
     const auto problems = CheckEveryRaid(engine->Data);
-    EXPECT_THAT(problems, Contains("BeachRaids, seed 7: a tower's height is 8, not 2 to 7"));
-    EXPECT_THAT(problems, Contains(AllOf(HasSubstr("HillsRaids"), HasSubstr("not 1 to 999999"))));
+    EXPECT_THAT(problems, Contains("BeachRaids, seed 7: a tower's height is 51, not 1 to 50"));
+    EXPECT_THAT(problems, Contains(AllOf(HasSubstr("HillsRaids"), HasSubstr("not 1 to 9999999"))));
     EXPECT_THAT(problems, Contains(AllOf(HasSubstr("CitadelRaids"), HasSubstr("Hero cannot move into section"))));
     EXPECT_THAT(problems, Contains("TutorialRaid, seed 0: its path leaves out a room"));
 }

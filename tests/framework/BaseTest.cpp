@@ -206,6 +206,40 @@ TEST_F(Timers, AbsurdRecordsAreRefusedWhole) {
     EXPECT_EQ(entities.Count(), 0);
 }
 
+// The data checks ask IsLoadableTimer about the timers that the data starts, so it must agree with the save.
+TEST_F(Timers, TheLongestAuthoredTimerIsTheLongestThatASaveLoads) {
+    struct Case {
+        TimedEventSettings length;
+        std::int64_t periods;
+        bool loads;
+    };
+    const Case sane[] = {
+        {{.days = 36'600}, 1, true},
+        {{.days = 36'600, .seconds = 1}, 1, false},
+        {{.days = 366}, 100, true},
+        {{.days = 366, .seconds = 1}, 100, false},
+        {{.seconds = 1}, 1'000'000, true},
+        {{.seconds = 1}, 1'000'001, false},
+        {{.days = 36'601, .hours = -24}, 1, true},
+        {{.days = -1}, 1, false},
+    };
+    code::EntityId id = 0;
+    for (const auto& [length, periods, loads] : sane) {
+        const std::int64_t ticks = length.ToTimeSpan().Ticks;
+        const TimedEventPersistentData record{{++id}, START.Ticks, ticks * periods, 0, periods == 1 ? 0 : ticks};
+        EXPECT_EQ(IsLoadableTimer(length, periods), loads) << record.ToString();
+        if (loads) {
+            EXPECT_NO_THROW(service.ToEntity(record)) << record.ToString();
+        } else {
+            EXPECT_THROW(service.ToEntity(record), core::DataError) << record.ToString();
+        }
+    }
+    // Fields whose time span does not fit in 64 bits.
+    EXPECT_FALSE(IsLoadableTimer({.days = INT32_MAX, .hours = INT32_MAX}));
+    EXPECT_FALSE(IsLoadableTimer({.days = INT32_MIN, .hours = INT32_MIN}));
+    EXPECT_FALSE(IsLoadableTimer({.seconds = 1}, INT64_MAX));
+}
+
 } // namespace
 
 } // namespace tarnwick::code

@@ -141,10 +141,13 @@ TEST_F(TranslatorTool, ALocaleSurvivesTheTripThroughCsv) {
                          {"lines", "one\ntwo,\r\n\nthree"},
                          {"spaced lines", "one \n two"},
                          {"empty", ""},
-                         {"wide", "日本語\t"}}};
+                         {"wide", "日本語\t"},
+                         {"marks", "やり\u2060直し\u200Bに\u00A0"}}};
     WriteTextFile(json, core::ToJsonText(data, true));
     tool.GenerateCSV("fi");
     EXPECT_THAT(ReadTextFile(csv), HasSubstr("\"lines\",\"one</br>two,"));
+    EXPECT_THAT(ReadTextFile(csv), HasSubstr(R"("marks","やり\u2060直し\u200bに\u00a0")"))
+        << "the marks that do not show";
     std::filesystem::remove(json);
     tool.GenerateJSONFromCSV("fi");
     EXPECT_EQ(ReadJson().items, data.items);

@@ -48,13 +48,37 @@ using AreaState = WorldMapAreaState;
 constexpr std::array AREAS{"Harbour", "Beach",   "Hills",   "Forest", "Marsh",
                            "Peaks",   "Citadel", "Volcano", "Canyon", "Dunes"};
 
-/// Walks through the screens on a small phone that is set to one language, and reads every text on them.
-class EveryScreen : public test::GameTest, public testing::WithParamInterface<code::Language> {
+/// A screen's size in pixels, and its density.
+struct Display {
+    engine::Vec2 size;
+    float dpi = 0;
+};
+
+void PrintTo(const Display& display, std::ostream* out) {
+    *out << display.size.x << "x" << display.size.y;
+}
+
+/// The smallest phone, the phone that the screens are laid out for (both 2.7 inches wide), and a 9.7-inch tablet.
+constexpr std::array DISPLAYS{Display{{360, 640}, 133}, Display{{1080, 2340}, 400}, Display{{768, 1024}, 132}};
+
+using LanguageOnDisplay = std::tuple<code::Language, Display>;
+
+std::string NameOf(const testing::TestParamInfo<LanguageOnDisplay>& info) {
+    const auto& [language, display] = info.param;
+    return fmt::format("{}_{}x{}", language.locale, display.size.x, display.size.y);
+}
+
+/// Walks through the screens on a device that is set to one language, and reads every text on them.
+class EveryScreen : public test::GameTest, public testing::WithParamInterface<LanguageOnDisplay> {
 protected:
     void SetUp() override {
-        device.info.systemLanguage = GetParam().isoCode;
-        device.SetScreenSize({360, 640});
+        device.info.systemLanguage = Language().isoCode;
+        const Display& display = std::get<Display>(GetParam());
+        device.SetScreenSize(display.size);
+        device.screen.dpi = display.dpi;
     }
+
+    static const code::Language& Language() { return std::get<code::Language>(GetParam()); }
 
     /// Also saves a screenshot, when QUORVALE_SCREENSHOTS names a folder.
     void ReadNow(std::string_view screen) {
@@ -64,7 +88,7 @@ protected:
             }
         }
         if (const char* folder = std::getenv("QUORVALE_SCREENSHOTS")) {
-            Screenshot(fmt::format("{}/{}_{}_{:03}.png", folder, GetParam().locale, screen, shots++));
+            Screenshot(fmt::format("{}/{}_{}_{:03}.png", folder, Language().locale, screen, shots++));
         }
     }
 
@@ -108,7 +132,7 @@ private:
 
 TEST_P(EveryScreen, OfTheTutorials) {
     Start();
-    EXPECT_EQ(Service<GameContext>().PlayerContext->Locale, GetParam().locale);
+    EXPECT_EQ(Service<GameContext>().PlayerContext->Locale, Language().locale);
     constexpr int ROW_OF_THE_STRONG_RAT = 1;
     hands.Drop(ROW_OF_THE_STRONG_RAT);
     WaitFor("Tip");
@@ -234,12 +258,13 @@ TEST_P(EveryScreen, OfARaid) {
 
     Tap("InfoButton");
     Read("raid-info");
-    std::vector<UIItemData> actors;
+    // Each card in a row of its own, as in a tower of one kind of figure, where it can be seen whole.
+    const auto rows = Find("InfoScreen")->GetComponentsInChildren<BaseUIItemsPanelController>().at(0);
     for (const auto* actor : All<ActorTypeSO>()) {
-        actors.push_back(actor->ToUIItemData());
+        rows->InitItems({actor->ToUIItemData()});
+        Read("actor");
     }
-    Find("InfoScreen")->GetComponentsInChildren<BaseUIItemsPanelController>().at(0)->InitItems(actors);
-    ReadAndTap("actors", "InfoScreen/Close");
+    ReadAndTap("actor", "InfoScreen/Close");
 
     test::RaidHands::Raid().Hero->Entity->HP = 1;
     ASSERT_FALSE(hands.Play());
@@ -291,7 +316,8 @@ TEST_P(EveryScreen, OfTheLocalAdsAndStore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, EveryScreen, testing::ValuesIn(code::LANGUAGES), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Locales, EveryScreen,
+                         testing::Combine(testing::ValuesIn(code::LANGUAGES), testing::ValuesIn(DISPLAYS)), NameOf);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/sdk/LocalSdks.h"
 
+#include "engine/sdk/SdkTexts.h"
 #include "engine/sdk/StorePurchaseButton.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -195,7 +196,12 @@ TEST_F(StandIns, TheDebuggerShowsTheAnswerToTheConsentDialog) {
 }
 
 TEST_F(StandIns, APurchaseIsConfirmedCancelledOrRefused) {
-    EXPECT_EQ(sdks.store.FindProduct("coins").value().localizedPriceText, "$1.50\u00A0");
+    // For a player who reads German, as German writes money.
+    engine->System<engine::SdkTexts>().Translate = [](const std::string& key, const auto& parameters) {
+        return key == "sdk.store.price" ? parameters.at(0) + "\u00A0$"
+                                        : (key.ends_with("decimalSeparator") ? "," : key);
+    };
+    EXPECT_EQ(sdks.store.FindProduct("coins").value().localizedPriceText, "1,50\u00A0$");
     const auto answer = [this](std::string_view button) {
         Tap(MIDDLE);
         EXPECT_TRUE(Press(button));

@@ -12,6 +12,7 @@
 #include "rules/room/RoomModel.h"
 #include "rules/section/SectionService.h"
 #include "rules/tower/TowerModel.h"
+#include "shell/config/DataBounds.h"
 #include "shell/config/WorldMapAssets.h"
 #include "shell/view/ObjectOf.h"
 #include "support/game/GameTest.h"
@@ -333,11 +334,12 @@ TEST_F(RaidSceneTest, ReturnInTheMiddleOfAFightLeavesOnceAndAtOnce) {
     }
 }
 
-TEST_F(RaidSceneTest, SixDigitBadgesInFullRoomsAreReadableAndApart) {
+TEST_F(RaidSceneTest, BadgesOfTheLargestHPInFullRoomsAreReadableAndApart) {
     device.SetScreenSize({360, 780});
-    const Actors full{{"Golem", 888888}, {"Spikes", 888888}, {"Potion", 888888}};
-    const Actors low{{"Slime", 888888}, {"Chest", 888888}, {"King", 888888}};
-    OpenScripted(999999, {{low, full, low, full, low}, {full, low, full, low, full}, {low, low, low, low, low}});
+    const Actors full{{"Golem", 8888888}, {"Spikes", 8888888}, {"Potion", 8888888}};
+    const Actors low{{"Slime", 8888888}, {"Chest", 8888888}, {"King", 8888888}};
+    OpenScripted(vyk::LARGEST_HP,
+                 {{low, full, low, full, low}, {full, low, full, low, full}, {low, low, low, low, low}});
     ExpectBadgesApart(18);
 
     hands.Drop(1);
@@ -375,8 +377,8 @@ TEST_P(RaidFramingTest, EveryScreenShowsTheLowFloorsWholeAndReachesTheTopOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RaidFramingTest,
-                         testing::Values(std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 5}, std::pair{4, 4},
-                                         std::pair{5, 7}));
+                         testing::Values(std::pair{1, 1}, std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 5},
+                                         std::pair{4, 4}, std::pair{5, 7}, std::pair{2, 10}));
 
 } // namespace
 } // namespace tarnwick::test

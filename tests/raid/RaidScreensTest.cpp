@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/sdk/LocalSdks.h"
 #include "rules/actor/ActorType.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/actor/HpOperations.h"
@@ -342,6 +343,22 @@ TEST_F(RaidScreensTest, TheLevelButtonsStayJustOverTheBannerHoweverOftenItLoads)
     ads->Banner.Loaded("", std::nullopt);
     RunFrames();
     EXPECT_FLOAT_EQ(gap(), first);
+}
+
+/// The touch that closes a window is spent on it: the raid's menu, under the ad's close button, stays shut.
+TEST_F(RaidScreensTest, ClosingTheRewardedAdOpensNothingUnderItsCloseButton) {
+    const auto sdks = platform::InstallLocalSdks(device);
+    device.SetScreenSize({360, 640});
+    Open("BeachArea", 0);
+    sdks.ads.ShowConsentFlowForExistingUser();
+    Tap("ConsentDialog/Accept");
+    Lose();
+    Tap("ResetTower");
+    WaitFor("FullScreenAd/Close");
+    Tap("FullScreenAd/Close");
+    WaitUntil([] { return !Find("FullScreenAd"); }, "the ad's end");
+    RunSeconds(1);
+    EXPECT_FALSE(Find("Dropdown/Menu"));
 }
 
 } // namespace

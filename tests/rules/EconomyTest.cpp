@@ -114,6 +114,17 @@ TEST_F(EconomyTest, RegenerationRunsExactlyUpToTheMaximum) {
     }
 }
 
+TEST_F(EconomyTest, ASpendBeyondTheMaximumIsTimedOnlyForWhatComesBack) {
+    profile.GameItems.Set(&energy, 8);
+    camp.settings.RaidCost = {{&energy, 7}};
+    Launch();
+    Energy().StartRaid(&camp.type);
+    EXPECT_EQ(Profile().EnergyRestoreTimer->Duration, Minutes(50));
+    Wait(Minutes(51));
+    EXPECT_EQ(Amount(energy), 5);
+    EXPECT_FALSE(Profile().EnergyRestoreTimer);
+}
+
 TEST_F(EconomyTest, AHugeEnergyDebtLeavesTheSaveLoadable) {
     constexpr int DEBT = -2'000'000'000;
     Launch();

@@ -76,6 +76,84 @@ TEST_F(RaidGeneration, PathVisitsEveryRoomOnceAndWins) {
     }
 }
 
+// Each of these is a value that the rules give a meaning to, at the edge of what they take.
+TEST(RaidGenerationEdges, AreGeneratedAndWon) {
+    using Settings = SequentialRaidGenerationSettings;
+    struct Case {
+        std::string what;
+        std::function<void(SampleRule&, Settings&)> change;
+        std::function<void(const Raid&)> expect;
+    };
+    const Bestiary types;
+    const auto everyRoom = [](const Raid& raid, const std::function<void(const Room&)>& expect) {
+        for (const auto& tower : raid.Towers) {
+            for (const auto& room : tower->TowerPath) {
+                expect(*room);
+            }
+        }
+    };
+    const auto onlySlimes = [&](const Raid& raid) {
+        everyRoom(raid, [&](const Room& room) { EXPECT_EQ(room.Actors.at(0)->ActorType, &types.Slime); });
+    };
+    const std::vector<Case> cases{
+        {"a width's minimum of its maximum + 1", [](SampleRule& rule, Settings&) { rule.SetSize(2, 2, 3, 2); },
+         [](const Raid& raid) { EXPECT_EQ(raid.TowerAt(0).Width, 3); }},
+        {"a height's minimum of its maximum + 1", [](SampleRule& rule, Settings&) { rule.SetSize(4, 3, 2, 2); },
+         [](const Raid& raid) { EXPECT_EQ(raid.TowerAt(0).Height, 4); }},
+        {"a tower count's minimum of its maximum + 1",
+         [](SampleRule&, Settings& settings) {
+             settings.MinTowersPerRaid = 3;
+             settings.MaxTowersPerRaid = 2;
+         },
+         [](const Raid& raid) { EXPECT_EQ(raid.Towers.size(), 3); }},
+        {"an actor count's minimum of its maximum + 1",
+         [](SampleRule& rule, Settings&) { rule.Rooms = {.MinActorsPerRoom = 2, .MaxActorsPerRoom = 1}; },
+         [&](const Raid& raid) { everyRoom(raid, [](const Room& room) { EXPECT_EQ(room.Actors.size(), 1); }); }},
+        {"starting rows above the top row",
+         [](SampleRule& rule, Settings&) {
+             rule.Shape.MinStartingSection = 5;
+             rule.Shape.MaxStartingSection = 9;
+         },
+         [](const Raid& raid) { EXPECT_EQ(raid.TowerAt(0).TowerPath.front()->Row, 2); }},
+        {"no usual actor types, and default ones",
+         [](SampleRule& rule, Settings&) { std::swap(rule.Actors.DefaultActors, rule.Actors.Settings); }, onlySlimes},
+        {"limits of a type that are never met",
+         [&](SampleRule& rule, Settings&) {
+             rule.Actors.Settings.push_back({&types.Potion,
+                                             {.MinHPRate = 10,
+                                              .MaxHPRate = 20,
+                                              .MinActorsPerRoom = 5,
+                                              .MaxActorsPerRoom = 4,
+                                              .MinActorsPerTower = 500,
+                                              .MinHeroHP = 2'000'000,
+                                              .MaxHeroHP = 1'000'000,
+                                              .MinPrecedingActorsPerRoom = 300,
+                                              .MaxPrecedingActorsPerTower = -7}});
+         },
+         onlySlimes},
+        {"ten floors", [](SampleRule& rule, Settings&) { rule.SetSize(10, 10, 2, 2); },
+         [](const Raid& raid) { EXPECT_EQ(raid.TowerAt(0).Height, 10); }},
+        {"one floor of one room", [](SampleRule& rule, Settings&) { rule.SetSize(1, 1, 1, 1); },
+         [](const Raid& raid) { EXPECT_EQ(raid.TowerAt(0).TowerPath.size(), 1); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        SampleRule rule;
+        rule.Actors.Settings = {{&types.Slime, {.MinHPRate = 20, .MaxHPRate = 80}}};
+        Settings settings;
+        settings.TowerGenerationRules = {&rule};
+        settings.MinTowersPerRaid = settings.MaxTowersPerRaid = 1;
+        each.change(rule, settings);
+        RaidLab lab{settings};
+        for (int seed = 0; seed < 10; ++seed) {
+            each.expect(lab.Generate(seed));
+            EXPECT_EQ(lab.PathFailure(), "") << seed;
+            EXPECT_TRUE(CurrentRaid(lab.Locator)->Raid->IsCompleted) << seed;
+        }
+    }
+    code::Log::Reset();
+}
+
 TEST_F(RaidGeneration, SequentialSettingsRestartTheirRulesWithEachRaid) {
     SampleRule keeping;
     keeping.HeroHPStrategy = &keeping.KeepHP;

@@ -87,7 +87,7 @@ TEST_F(StorePurchases, APurchaseIsDeliveredAndSavedWithOrWithoutTheStoresData) {
         const ShopProduct& product = **std::ranges::find(products, "gold_small", &ShopProduct::ProductId);
         const int gold = Amount("Gold") + product.Items.front().v;
 
-        EXPECT_EQ(Service<IAPService>().GetProductPrice(product), storeIsUp ? "$1.99USD" : "?");
+        EXPECT_EQ(Service<IAPService>().GetProductPrice(product), storeIsUp ? "$1.99" : "?");
         EXPECT_THROW(Service<IAPService>().OnPurchaseComplete("unknown"), core::Error);
         EXPECT_THAT(Events(AnalyticsEvents::REVENUE_IAP_PRODUCT_PURCHASE), IsEmpty());
         Service<IAPService>().OnPurchaseComplete("gold_small");

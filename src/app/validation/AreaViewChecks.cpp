@@ -2,6 +2,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "rules/generation/RaidGenerationSettings.h"
 #include "rules/generation/TowerGenerationRule.h"
+#include "rules/generation/TowerShape.h"
 #include "shell/application/ApplicationController.h"
 #include "shell/config/ApplicationSettingsSO.h"
 #include "shell/view/ViewFactories.h"
@@ -16,7 +17,7 @@ int WidestTower(const IRaidGenerationSettings& raids) {
     int widest = 0;
     if (const auto* generated = dynamic_cast<const RandomRaidGenerationSettings*>(&raids)) {
         for (const TowerGenerationRule* rule : generated->TowerGenerationRules) {
-            widest = std::max(widest, rule->TowerGenerationSettings->MaxWidth);
+            widest = std::max(widest, static_cast<int>(WidthBounds(*rule->TowerGenerationSettings, false).Most()));
         }
     } else if (const auto* scripted = dynamic_cast<const PredefinedRaidGenerationSettings*>(&raids)) {
         for (const PredefinedTowerData& tower : scripted->Raid.Towers) {

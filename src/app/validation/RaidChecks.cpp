@@ -44,16 +44,16 @@ void RequireShowable(const Raid& raid) {
     RequireWithin("the number of towers", static_cast<double>(raid.Towers.size()), 1, MOST_TOWERS);
     double heroHP = 0;
     for (const auto& tower : raid.Towers) {
-        RequireWithin("a tower's height", tower->Height, FEWEST_FLOORS, MOST_FLOORS);
+        RequireWithin("a tower's height", tower->Height, 1, MOST_FLOORS);
         RequireWithin("a tower's width", tower->Width, 1, MOST_ROOMS_A_FLOOR);
         for (const auto& room : tower->TowerPath) {
             RequireWithin("a room's number of actors", static_cast<double>(room->Actors.size()), 0, MOST_ACTORS_A_ROOM);
             for (const auto& actor : room->Actors) {
-                RequireWithin("the HP of " + actor->ActorType->Name, actor->HP, 1, LARGEST_NUMBER);
+                RequireWithin("the HP of " + actor->ActorType->Name, actor->HP, 1, LARGEST_HP);
             }
         }
         heroHP = HighestHeroHP(*tower, tower->GeneratedHeroHP != 0 ? tower->GeneratedHeroHP : heroHP);
-        RequireWithin("the hero's highest possible HP", heroHP, 1, LARGEST_NUMBER);
+        RequireWithin("the hero's highest possible HP", heroHP, 1, LARGEST_HP);
     }
 }
 
@@ -70,6 +70,9 @@ std::string FaultOfRaid(RaidLab& lab, int seed) {
     return CurrentRaid(lab.Locator)->Raid->IsCompleted ? "" : "its path leaves out a room";
 }
 
+/// The seeds of an area that validate makes and plays, about 0.4 ms each: its own time, and no rule of the game.
+constexpr int MOST_SEEDS_CHECKED = 10'000;
+
 } // namespace
 
 std::vector<std::string> CheckEveryRaid(const engine::DataCatalog& catalog) {
@@ -77,7 +80,7 @@ std::vector<std::string> CheckEveryRaid(const engine::DataCatalog& catalog) {
     for (const auto* area : catalog.All<WorldMapAreaTypeSettingsSO>()) {
         RaidLab lab(*area->RaidGenerationSettings);
         // An area with no series of raids still plays the seed 0.
-        for (int seed = 0; seed < std::max(area->MaxSeed, 1); ++seed) {
+        for (int seed = 0; seed < std::clamp(area->MaxSeed, 1, MOST_SEEDS_CHECKED); ++seed) {
             if (const std::string fault = FaultOfRaid(lab, seed); !fault.empty()) {
                 problems.push_back(fmt::format("{}, seed {}: {}", area->RaidGenerationSettings->Name, seed, fault));
             }

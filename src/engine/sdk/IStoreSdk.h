@@ -12,7 +12,7 @@ namespace tarnwick::engine {
 struct StoreProduct {
     std::string id;
     double localizedPrice = 0;
-    /// Such as "$1.99".
+    /// Such as "$1.99", or "1,99 $" for a player who reads German: it names the currency.
     std::string localizedPriceText;
     /// ISO 4217.
     std::string currencyCode;

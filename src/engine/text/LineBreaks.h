@@ -11,8 +11,8 @@ struct Line {
     float width = 0;
 };
 
-/// A text cut into lines: at blanks and hyphens, and in Japanese between any two characters that may be parted,
-/// but never inside a run of katakana. Korean is parted at its blanks.
+/// A text cut into lines: at blanks and hyphens, and in Japanese between phrases; inside a Japanese phrase only when
+/// it is longer than a line, between two characters that may be parted. Korean is parted at its blanks.
 struct LineBreaks {
     static LineBreaks Of(const std::vector<Symbol>& symbols, float maxWidth);
 
@@ -20,6 +20,8 @@ struct LineBreaks {
     float widest = 0;
     /// A word was longer than a line.
     bool brokeWord = false;
+    /// A Japanese phrase was longer than a line.
+    bool brokePhrase = false;
 };
 
 } // namespace tarnwick::engine

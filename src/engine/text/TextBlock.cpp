@@ -38,13 +38,14 @@ float TextBlock::HeightAt(float width) {
     return measuredHeight;
 }
 
-void TextBlock::Fit(Vec2 newBox) {
-    if (box == newBox) {
+void TextBlock::Fit(Vec2 newBox, float legibleSize) {
+    if (box == newBox && look.legibleSize == legibleSize) {
         return;
     }
+    look.legibleSize = legibleSize;
     box = newBox;
     size = LargestSize();
-    overflows = !Fits(size);
+    overflows = !Fits(size, false);
     const float room = RoomAcross(newBox.x, size);
     Place(look.align.share.x == 0.5F && !overflows ? Balanced(room) : Break(room));
 }
@@ -67,13 +68,14 @@ LineBreaks TextBlock::Break(float room) const {
     return LineBreaks::Of(content.symbols, look.wrap ? room : UNLIMITED);
 }
 
-bool TextBlock::Fits(float atSize) const {
+bool TextBlock::Fits(float atSize, bool keepingPhrases) const {
     const float room = RoomAcross(box->x, atSize);
     const LineBreaks breaks = Break(room);
     // The leading above the first line and below the last is empty, and may stick out.
     const float height =
         static_cast<float>(breaks.lines.size()) * look.lineHeight - std::max(0.0F, look.lineHeight - 1);
-    return breaks.lines.empty() || (!breaks.brokeWord && breaks.widest <= room && height <= box->y / atSize + SLACK);
+    return breaks.lines.empty() || (!breaks.brokeWord && !(keepingPhrases && breaks.brokePhrase) &&
+                                    breaks.widest <= room && height <= box->y / atSize + SLACK);
 }
 
 bool TextBlock::FitsOnOneLine(float atSize) const {
@@ -87,13 +89,20 @@ float TextBlock::LargestSize() const {
     if (look.shrinkBeforeWrap && onOneLine(look.LeastSize())) {
         return onOneLine(look.size) ? look.size : LastPassing(look.LeastSize(), look.size, onOneLine);
     }
-    if (Fits(look.size)) {
+    // A Japanese phrase is parted only when no size keeps every phrase whole.
+    const auto keepingPhrases = [this](float tried) { return Fits(tried, true); };
+    if (keepingPhrases(look.size)) {
         return look.size;
     }
-    return LastPassing(look.LeastSize(), look.size, [this](float tried) { return Fits(tried); });
+    if (keepingPhrases(look.LeastSize())) {
+        return LastPassing(look.LeastSize(), look.size, keepingPhrases);
+    }
+    const auto partingPhrases = [this](float tried) { return Fits(tried, false); };
+    return partingPhrases(look.size) ? look.size : LastPassing(look.LeastSize(), look.size, partingPhrases);
 }
 
-/// Centred lines look best when they are about equally long, with no word left alone on the last.
+/// Centred lines look best when they are about equally long, with no word left alone on the last, and no phrase
+/// parted that was whole.
 LineBreaks TextBlock::Balanced(float room) const {
     LineBreaks greedy = Break(room);
     if (greedy.lines.size() < 2) {
@@ -101,7 +110,8 @@ LineBreaks TextBlock::Balanced(float room) const {
     }
     return Break(LastPassing(room, room / 2, [&](float tried) {
         const LineBreaks narrower = Break(tried);
-        return narrower.lines.size() == greedy.lines.size() && !narrower.brokeWord;
+        return narrower.lines.size() == greedy.lines.size() && !narrower.brokeWord &&
+               (greedy.brokePhrase || !narrower.brokePhrase);
     }));
 }
 

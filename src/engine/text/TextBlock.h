@@ -22,8 +22,9 @@ public:
     /// At the full size.
     float HeightAt(float width);
 
-    /// Sets it in a box of that size; the questions below are about the last one.
-    void Fit(Vec2 newBox);
+    /// Sets it in a box of that size, on a screen where it reads from `legibleSize` up; the questions below are about
+    /// the last one.
+    void Fit(Vec2 newBox, float legibleSize = 0);
 
     const std::vector<Placed>& Symbols() const { return placed; }
     float Size() const { return size; }
@@ -36,7 +37,7 @@ private:
     /// In ems of that size.
     float RoomAcross(float width, float atSize) const;
     LineBreaks Break(float room) const;
-    bool Fits(float atSize) const;
+    bool Fits(float atSize, bool keepingPhrases) const;
     bool FitsOnOneLine(float atSize) const;
     float LargestSize() const;
     LineBreaks Balanced(float room) const;

@@ -9,7 +9,14 @@ namespace tarnwick::engine {
 struct TextLook {
     void Fields(core::FieldTable& fields);
 
-    float LeastSize() const { return std::min(size, minSize.value_or(size * 0.6F)); }
+    /// A label shrinks no further than this share of its size: any smaller, it reads worse than on two lines.
+    static constexpr float LEAST_LABEL_SHARE = 0.8F;
+
+    /// A short text that keeps to one line, or shrinks onto one before it wraps: a name, the word on a button.
+    bool IsLabel() const { return !wrap || shrinkBeforeWrap; }
+    /// As far as it may shrink: to `minSize` (60% by default), a label to no less than LEAST_LABEL_SHARE, and no text
+    /// below `legibleSize` unless it is set smaller than that to begin with.
+    float LeastSize() const;
 
     float size = 40;
     /// How far it may shrink to fit.
@@ -27,6 +34,8 @@ struct TextLook {
     bool wrap = true;
     /// A short label: it shrinks to fit on one line, as far as its least size, before it wraps.
     bool shrinkBeforeWrap = false;
+    /// Not read from data: the least size that reads on the screen where it is shown.
+    float legibleSize = 0;
 };
 
 /// A look that many texts share.

@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextBlock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextPainting.h"
+#include "engine/ui/UISystem.h"
 
 namespace tarnwick::engine {
 
@@ -47,6 +49,16 @@ float Text::FittedSize() const {
     return FittedTo(GetRect().LocalRect()).Size();
 }
 
+float Text::LegibleSize() const {
+    constexpr float MILLIMETRES_AN_INCH = 25.4F;
+    const auto canvas = GetRect().GetCanvas();
+    if (!canvas || canvas->WorldSpace) {
+        return 0;
+    }
+    const float pixels = LEGIBLE_EM_MILLIMETRES / MILLIMETRES_AN_INCH * UISystem::Current().GetScreen().dpi;
+    return pixels / canvas->ScaleFactor();
+}
+
 int Text::LineCount() const {
     return FittedTo(GetRect().LocalRect()).LineCount();
 }
@@ -82,7 +94,7 @@ TextBlock& Text::Block() const {
 }
 
 const TextBlock& Text::FittedTo(const Rect& area) const {
-    Block().Fit(padding.Inside(area).Size());
+    Block().Fit(padding.Inside(area).Size(), LegibleSize());
     return *block;
 }
 

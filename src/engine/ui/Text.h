@@ -28,6 +28,13 @@ public:
     bool Overflows() const;
     /// The size at which it is shown, after shrinking to fit.
     float FittedSize() const;
+    /// The smallest em that a text meant to be read may have on the screen: held at 30 cm, a kanji of it (0.9 em) spans
+    /// 16 minutes of arc, the least height at which a display's characters stay legible. On a phone 2.7 inches wide
+    /// with 360x640 pixels (133 dpi), it is 8.4 pixels.
+    static constexpr float LEGIBLE_EM_MILLIMETRES = 1.6F;
+    /// That em in the units of its canvas on this screen; 0 in the world, where it changes with the view.
+    float LegibleSize() const;
+    const TextLook& Look() const { return look; }
     int LineCount() const;
     /// In UTF-8, each once: the characters that no font has, which show as question marks.
     std::string MissingCharacters() const;

@@ -52,8 +52,8 @@ void I18nHelper::GenerateCSV(const std::string& locale) const {
     CsvHelper csv(',');
     for (const I18nDataItem& item : ReadLocale(locale).items) {
         csv.AppendCell(item.k);
-        // Reading takes the escapes of a text, though not of a key, so a backslash in a text is written as its escape.
-        csv.AppendCell(ReplaceAll(item.v, "\\", "\\\\"));
+        // Reading takes the escapes of a text, though not of a key.
+        csv.AppendCell(EscapedForTranslators(item.v));
         csv.AppendNewLine();
     }
     const auto path = FileOf(locale, CSV_ENDING);

@@ -6,21 +6,34 @@ namespace tarnwick::code {
 
 namespace {
 
-constexpr std::int64_t TICKS_PER_YEAR = 366 * core::TimeSpan::TICKS_PER_DAY;
-constexpr std::int64_t LATEST_START = 10'000 * TICKS_PER_YEAR;
-constexpr std::int64_t LONGEST_SPAN = 100 * TICKS_PER_YEAR;
-
-/// Catching up calls back once for every missed period, so more than this would hang the start.
-constexpr std::int64_t MOST_PERIODS = 1'000'000;
+constexpr std::int64_t LATEST_START = 10'000 * 366 * core::TimeSpan::TICKS_PER_DAY;
 
 bool IsPlausible(const TimedEventPersistentData& record) {
     const auto within = [](std::int64_t ticks, std::int64_t most) { return ticks >= 0 && ticks <= most; };
-    return within(record.startTime, LATEST_START) && within(record.duration, LONGEST_SPAN) &&
-           within(record.timeElapsed, LONGEST_SPAN) && within(record.period, LONGEST_SPAN) &&
-           (record.period == 0 || record.duration / record.period <= MOST_PERIODS);
+    const std::int64_t longest = LONGEST_TIMER.Ticks;
+    return within(record.startTime, LATEST_START) && within(record.duration, longest) &&
+           within(record.timeElapsed, longest) && within(record.period, longest) &&
+           (record.period == 0 || record.duration / record.period <= MOST_TIMER_PERIODS);
+}
+
+/// `total` += `count` * `unit`, false when that leaves 64 bits.
+bool AddTicks(std::int64_t& total, std::int64_t count, std::int64_t unit) {
+    std::int64_t ticks = 0;
+    return !__builtin_mul_overflow(count, unit, &ticks) && !__builtin_add_overflow(total, ticks, &total);
 }
 
 } // namespace
+
+bool IsLoadableTimer(const TimedEventSettings& length, std::int64_t periods) {
+    using core::TimeSpan;
+    std::int64_t period = 0;
+    std::int64_t all = 0;
+    return AddTicks(period, length.days, TimeSpan::TICKS_PER_DAY) &&
+           AddTicks(period, length.hours, TimeSpan::TICKS_PER_HOUR) &&
+           AddTicks(period, length.minutes, TimeSpan::TICKS_PER_MINUTE) &&
+           AddTicks(period, length.seconds, TimeSpan::TICKS_PER_SECOND) && 0 <= periods &&
+           periods <= MOST_TIMER_PERIODS && AddTicks(all, periods, period) && period >= 0 && all <= LONGEST_TIMER.Ticks;
+}
 
 void TimedEventPersistentData::Fields(core::FieldTable& fields) {
     BasePersistentData::Fields(fields);

@@ -83,6 +83,22 @@ std::string ToJsonString(std::string_view text) {
     return json + '"';
 }
 
+std::string EscapedForTranslators(std::string_view text) {
+    std::string escaped;
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t character = engine::TakeCharacter(text);
+        if (character == '\\') {
+            escaped += "\\\\";
+        } else if (IsInvisible(character) && character != '\n' && character != '\r') {
+            escaped += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+        } else {
+            escaped += rest.substr(0, rest.size() - text.size());
+        }
+    }
+    return escaped;
+}
+
 std::string FromJsonEscapes(std::string_view body) {
     std::string text;
     for (auto backslash = body.find('\\'); backslash != std::string_view::npos; backslash = body.find('\\')) {

@@ -10,6 +10,17 @@ namespace tarnwick::platform {
 
 using engine::PurchaseFailure;
 
+namespace {
+
+/// As the player's language writes money, with its own decimal sign and its own place for the currency.
+std::string PriceText(double price) {
+    std::string amount = fmt::format("{:.2f}", price);
+    amount.replace(amount.find('.'), 1, SdkText("locale.number.decimalSeparator"));
+    return SdkText("sdk.store.price", {amount});
+}
+
+} // namespace
+
 LocalStore::LocalStore(const engine::Device& device) {
     const core::ReadContext context("sdk/store_catalog.json", core::ReadContext::Mode::STRICT);
     const auto document = core::JsonDocument::Parse(RequireAsset(device, context.source), context.source);
@@ -34,8 +45,7 @@ std::optional<engine::StoreProduct> LocalStore::FindProduct(const std::string& i
         return std::nullopt;
     }
     const double price = found->second.price;
-    // The shop puts the currency code directly behind this text, so it ends with a no-break space.
-    return engine::StoreProduct{id, price, fmt::format("${:.2f}\u00A0", price), "USD"};
+    return engine::StoreProduct{id, price, PriceText(price), "USD"};
 }
 
 void LocalStore::Purchase(const std::string& id, PurchaseCallback onDone) {
@@ -55,7 +65,7 @@ void LocalStore::OpenDialog(const std::string& id, const PurchaseCallback& onDon
     const engine::StoreProduct product = FindProduct(id).value();
     dialog = SdkView("StoreDialog");
     dialog.SetText("Product", SdkText(listing.title));
-    dialog.SetText("Price", product.localizedPriceText + product.currencyCode);
+    dialog.SetText("Price", product.localizedPriceText);
     if (const auto* icon = engine::Engine::Current().Assets.FindSprite(listing.icon)) {
         dialog.Part("Icon").GetComponent<engine::Image>()->SetSprite(icon);
     }

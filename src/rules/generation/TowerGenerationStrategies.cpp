@@ -5,6 +5,7 @@
 #include "rules/generation/RequiredActors.h"
 #include "rules/generation/RoomGenerationStrategies.h"
 #include "rules/generation/TowerGenerationContext.h"
+#include "rules/generation/TowerShape.h"
 #include "rules/section/SectionService.h"
 #include "rules/tower/Tower.h"
 
@@ -14,8 +15,6 @@
 namespace tarnwick::vyk {
 
 namespace {
-
-constexpr int NO_BOUND = -1;
 
 template <class Test> std::vector<Room*> AvailableRoomsWhere(const TowerGenerationContext& context, Test test) {
     std::vector<Room*> rooms;
@@ -31,9 +30,7 @@ Room& DrawFirstRoom(const TowerGenerationContext& context) {
     context.Log("GetFirstRoomIndex [{},{}] of height {}", settings.MinStartingSection, settings.MaxStartingSection,
                 height);
 
-    const int top = height - 1;
-    const int lowest = settings.MinStartingSection == NO_BOUND ? 0 : std::min(settings.MinStartingSection, top);
-    const int highest = settings.MaxStartingSection == NO_BOUND ? top : std::min(settings.MaxStartingSection, top);
+    const auto [lowest, highest] = StartingRows(settings, height);
     const auto candidates = AvailableRoomsWhere(
         context, [&](const Room* room) { return room->Column == 0 && lowest <= room->Row && room->Row <= highest; });
     return *DrawOneOf(candidates);

@@ -75,7 +75,9 @@ void EnergyManagementService::DoActionAndCheckEnergyGameItemSpend(Moment moment,
 
     const int before = profile->PlayerEnergyAmount();
     (strategy->*moment)(energy, GameItemsCollectionEnergy(cost));
-    RestoreOverTime(before - profile->PlayerEnergyAmount());
+    // Energy comes back only up to the maximum, so a timer for more would pay nothing more, and could be longer than
+    // a save holds.
+    RestoreOverTime(std::min(before - profile->PlayerEnergyAmount(), MaxPlayerEnergyAmount));
 }
 
 void EnergyManagementService::RestoreOverTime(int amount) {

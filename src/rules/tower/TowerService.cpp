@@ -5,6 +5,7 @@
 #include "rules/generation/Draws.h"
 #include "rules/generation/TowerGenerationContext.h"
 #include "rules/generation/TowerGenerationStrategies.h"
+#include "rules/generation/TowerShape.h"
 #include "rules/raid/RaidModel.h"
 #include "rules/room/RoomService.h"
 #include "rules/section/SectionService.h"
@@ -13,15 +14,13 @@ namespace tarnwick::vyk {
 
 namespace {
 
-/// A raid's second tower is always one of the largest.
+/// Height first; the second tower's width is certain, and drawn for no other.
 void DrawSize(Tower& tower, const TowerGenerationSettings& settings, bool isSecondTower) {
-    if (isSecondTower) {
-        tower.Height = DrawInclusive(settings.MaxHeight - 1, settings.MaxHeight);
-        tower.Width = settings.MaxWidth;
-    } else {
-        tower.Height = DrawInclusive(settings.MinHeight, settings.MaxHeight);
-        tower.Width = DrawInclusive(settings.MinWidth, settings.MaxWidth);
-    }
+    const auto draw = [](DrawBounds bounds) {
+        return DrawInclusive(static_cast<int>(bounds.min), static_cast<int>(bounds.max));
+    };
+    tower.Height = draw(HeightBounds(settings, isSecondTower));
+    tower.Width = isSecondTower ? settings.MaxWidth : draw(WidthBounds(settings, isSecondTower));
 }
 
 void AddRooms(Section& section, const std::vector<core::Handle<RoomModel>>& rooms, TowerGenerationContext& context) {

@@ -2,8 +2,9 @@
 
 #include "framework/audio/AudioSettingsSO.h"
 #include "framework/i18n/I18nDatabaseSO.h"
+#include "framework/timedevent/TimedEventFactory.h"
+#include "rules/item/ItemAmount.h"
 #include "rules/player/EnergyManagementStrategies.h"
-#include "shell/config/DataBounds.h"
 #include "shell/config/VYKAdSettingsSO.h"
 
 namespace tarnwick::vyk {
@@ -36,9 +37,18 @@ void ApplicationSettingsSO::Validate(std::vector<std::string>& problems) const {
         .IsSet("heroTypeStorage", heroTypeStorage)
         .IsSet("standardShopProductStorage", standardShopProductStorage)
         .IsSet("energyManagementStrategy", energyManagementStrategy)
-        .Within("maxPlayerEnergy", maxPlayerEnergy, 1, LARGEST_NUMBER)
-        .That(defaultEnergyRestorePeriod.ToTimeSpan().Ticks > 0, "defaultEnergyRestorePeriod", "is not positive")
-        .That(energyForAdsRestorePeriod.ToTimeSpan().Ticks >= 0, "energyForAdsRestorePeriod", "is negative")
+        // Energy comes back one point a period, on a timer of up to the whole maximum.
+        .Within("maxPlayerEnergy", maxPlayerEnergy, 1, std::min<long long>(LARGEST_AMOUNT, code::MOST_TIMER_PERIODS))
+        .That(code::IsLoadableTimer(defaultEnergyRestorePeriod,
+                                    std::clamp<std::int64_t>(maxPlayerEnergy, 1, code::MOST_TIMER_PERIODS)) &&
+                  defaultEnergyRestorePeriod.ToTimeSpan().Ticks > 0,
+              "defaultEnergyRestorePeriod",
+              fmt::format("is not positive, or takes over {} days to restore maxPlayerEnergy: that timer would not "
+                          "load back from the save",
+                          code::LONGEST_TIMER.Days()))
+        .That(
+            code::IsLoadableTimer(energyForAdsRestorePeriod), "energyForAdsRestorePeriod",
+            fmt::format("is not 0 to {} days: the timer would not load back from the save", code::LONGEST_TIMER.Days()))
         .IsSet("adSettings", adSettings)
         .IsSet("audioSettings", audioSettings)
         .IsSet("i18NDatabase", i18NDatabase)

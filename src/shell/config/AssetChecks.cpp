@@ -1,6 +1,9 @@
 #include "shell/config/AssetChecks.h"
 
-#include "shell/config/DataBounds.h"
+#include "rules/generation/TowerShape.h"
+#include "rules/item/ItemAmount.h"
+
+#include <limits>
 
 namespace tarnwick::vyk {
 
@@ -34,7 +37,16 @@ AssetChecks& AssetChecks::Range(std::string_view name, int min, int max, int lea
     return problems->size() == before ? Range(name, min, max) : *this;
 }
 
-AssetChecks& AssetChecks::Items(std::string_view field, const ItemTable& table, int factor) {
+AssetChecks& AssetChecks::Drawable(std::string_view name, int min, int max, std::string_view at) {
+    if (max == std::numeric_limits<int>::max()) {
+        return That(false, fmt::format("{}max{}", at, name),
+                    "is the largest 32-bit number, and a draw needs one above it");
+    }
+    return That(DrawBounds{min, max}.CanDraw(), fmt::format("{}min{}", at, name),
+                fmt::format("is {}, more than max{} + 1", min, name));
+}
+
+AssetChecks& AssetChecks::Items(std::string_view field, const ItemTable& table, long long factor) {
     std::set<const GameItem*> seen;
     for (std::size_t row = 0; row < table.size(); ++row) {
         const auto& [item, amount] = table[row];
@@ -45,10 +57,10 @@ AssetChecks& AssetChecks::Items(std::string_view field, const ItemTable& table, 
         }
         const std::string amountField = fmt::format("{}[{}].v", field, row);
         if (factor == 1) {
-            Within(amountField, amount, 0, LARGEST_NUMBER);
+            Within(amountField, amount, 0, LARGEST_AMOUNT);
         } else {
-            That(0 <= amount && std::int64_t{amount} * factor <= LARGEST_NUMBER, amountField,
-                 fmt::format("is {}, not 0 to {} for {} times as much", amount, LARGEST_NUMBER / factor, factor));
+            That(0 <= amount && amount <= LARGEST_AMOUNT / factor, amountField,
+                 fmt::format("is {}, not 0 to {} for {} times as much", amount, LARGEST_AMOUNT / factor, factor));
         }
     }
     return *this;

@@ -23,10 +23,13 @@ public:
     AssetChecks& Range(std::string_view name, int min, int max);
     /// The same, with both ends from `least` to `most`.
     AssetChecks& Range(std::string_view name, int min, int max, int least, int most);
+    /// The pair `at` + "min" + `name` and `at` + "max" + `name` is one that the generation draws from, both included: a
+    /// minimum of exactly the maximum + 1 is used without a draw.
+    AssetChecks& Drawable(std::string_view name, int min, int max, std::string_view at = "");
 
     /// Every row has an item, and no item comes twice. Each amount, multiplied by `factor`, lies from 0 to the largest
-    /// number that a counter shows.
-    AssetChecks& Items(std::string_view field, const ItemTable& table, int factor = 1);
+    /// amount that the game holds.
+    AssetChecks& Items(std::string_view field, const ItemTable& table, long long factor = 1);
 
     template <class T> AssetChecks& NoGaps(std::string_view field, const std::vector<T*>& list) {
         return That(std::ranges::count(list, nullptr) == 0, field, "has an empty entry");

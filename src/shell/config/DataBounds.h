@@ -2,24 +2,26 @@
 
 namespace tarnwick::vyk {
 
-// What the screens and the rules have room for. The data checks hold every authored size and count to these before
-// anything is generated, and the made raids once more; docs/scenes.md lists them.
+// Where the raid's views run out of room. The data checks hold the authored sizes to these before anything is
+// generated, and the made raids once more; docs/scenes.md lists every bound with its reason. What the rules themselves
+// refuse is in rules/generation/TowerShape.h, and what a save holds in framework/timedevent/TimedEventFactory.h and
+// rules/item/ItemAmount.h.
 
-/// The raid's progress strip and tower models.
+/// The progress strip (templates/raid/ui/ProgressPanel.json) is 420 wide and shares it out among medals 97 wide
+/// (TowerIcon.json): five already touch, and a sixth covers its neighbours and the whole bar.
 constexpr int MOST_TOWERS = 5;
-/// A tower of one floor can only be a single room; the tower models are cut for seven.
-constexpr int FEWEST_FLOORS = 2;
-constexpr int MOST_FLOORS = 7;
-/// The widest section template.
+/// The camera climbs a tower of any height, but each floor is built and its figures run every frame: at 150 floors of 5
+/// rooms of 3 a raid takes a second to open and 4.5 ms of each frame's update on a desktop, more than a phone has for a
+/// frame; at 50, a fifth of a second and under 1 ms.
+constexpr int MOST_FLOORS = 50;
+/// SectionViewFactory has a section template for each width up to five (templates/app/RaidViewFactories.json), and
+/// the progress strip a tower icon for each (TowerIcon.json).
 constexpr int MOST_ROOMS_A_FLOOR = 5;
-/// A room has places for three figures beside the hero.
+/// ActorSpacing spreads one to three figures over a room's places (templates/raid/parts/RoomFittings.json), and throws
+/// for a fourth.
 constexpr int MOST_ACTORS_A_ROOM = 3;
-constexpr int MOST_ACTORS_A_TOWER = MOST_FLOORS * MOST_ROOMS_A_FLOOR * MOST_ACTORS_A_ROOM;
-/// The number badges and the item counters show six digits.
-constexpr int LARGEST_NUMBER = 999'999;
-/// Each seed of an area is a raid that the data checks make and play.
-constexpr int MOST_SEEDS = 100;
-/// An upgrade multiplies the area's costs and income by its level plus one.
-constexpr int MOST_UPGRADE_LEVELS = 99;
+/// BadgeLayout shrinks a number badge that its room cannot hold: with seven digits and a sign the badges of a full room
+/// are still 18 pixels high on a 360x780 screen (RaidSceneTest), and with eight they shrink below it.
+constexpr int LARGEST_HP = 9'999'999;
 
 } // namespace tarnwick::vyk

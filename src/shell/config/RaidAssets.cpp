@@ -3,7 +3,11 @@
 #include "rules/generation/HeroGenerationSettings.h"
 #include "rules/generation/HeroHPStrategies.h"
 #include "rules/generation/TowerGenerationRule.h"
+#include "rules/generation/TowerShape.h"
 #include "shell/config/DataBounds.h"
+#include "shell/config/TowerRuleAssets.h"
+
+#include <map>
 
 namespace tarnwick::vyk {
 
@@ -36,17 +40,16 @@ struct ScriptedRaidChecks {
             const std::string at = fmt::format("{}.actors[{}]", field, index);
             check.NewId(at + " (actors and hero)", actor.id, actorIds)
                 .IsSet(at + ".actorType", actor.ActorType)
-                .Within(at + ".hp", actor.HP, 1, LARGEST_NUMBER);
+                .Within(at + ".hp", actor.HP, 1, LARGEST_HP);
         }
     }
 
     void CheckTower(const std::string& field, const PredefinedTowerData& tower) {
         check.NewId(field, tower.id, towerIds).IsSet(field + ".strategy", tower.Strategy);
-        // A scripted tower may be a single room, as a first lesson is.
         check.Within(field + ".height", tower.Height, 1, MOST_FLOORS)
             .Within(field + ".width", tower.Width, 1, MOST_ROOMS_A_FLOOR)
             .That(std::ssize(tower.Sections) == tower.Height, field + ".height", "is not the number of sections");
-        std::set<code::EntityId> ownRooms;
+        std::map<code::EntityId, std::size_t> ownRooms;
         for (std::size_t row = 0; row < tower.Sections.size(); ++row) {
             const PredefinedSectionData& section = tower.Sections[row];
             const std::string at = fmt::format("{}.sections[{}]", field, row);
@@ -55,11 +58,22 @@ struct ScriptedRaidChecks {
                        fmt::format("is not the number of rooms in section {}", section.id));
             for (std::size_t column = 0; column < section.Rooms.size(); ++column) {
                 CheckRoom(fmt::format("{}.rooms[{}]", at, column), section.Rooms[column]);
-                ownRooms.insert(section.Rooms[column].id);
+                ownRooms.emplace(section.Rooms[column].id, row);
             }
         }
-        for (const code::EntityId id : tower.TowerPath) {
-            check.That(ownRooms.contains(id), field + ".towerPath", fmt::format("names {}, which is no room", id));
+        const std::string pathField = field + ".towerPath";
+        const auto& path = tower.TowerPath;
+        for (std::size_t step = 0; step < path.size(); ++step) {
+            const auto room = ownRooms.find(path[step]);
+            check.That(room != ownRooms.end(), pathField, fmt::format("names {}, which is no room", path[step]));
+            if (step == 0 || room == ownRooms.end()) {
+                continue;
+            }
+            // The section service lets the hero drop only into a floor other than his own.
+            const auto previous = ownRooms.find(path[step - 1]);
+            check.That(previous == ownRooms.end() || previous->second != room->second, pathField,
+                       fmt::format("goes from {} to {} on the same floor, and the hero must change floor at each step",
+                                   path[step - 1], path[step]));
         }
     }
 
@@ -77,11 +91,21 @@ template <class Settings> void BaseGeneratedRaidSO<Settings>::Fields(core::Field
 
 template <class Settings> void BaseGeneratedRaidSO<Settings>::Validate(std::vector<std::string>& problems) const {
     const auto& rules = this->TowerGenerationRules;
-    const std::ptrdiff_t mostTowers = this->MaxTowersPerRaid;
     AssetChecks check(problems);
-    check.Range("TowersPerRaid", this->MinTowersPerRaid, this->MaxTowersPerRaid, 1, MOST_TOWERS)
-        .That(!rules.empty(), "towerGenerationRules", "is empty")
-        .NoGaps("towerGenerationRules", rules);
+    check.That(!rules.empty(), "towerGenerationRules", "is empty").NoGaps("towerGenerationRules", rules);
+    const std::size_t before = check.Count();
+    check.Drawable("TowersPerRaid", this->MinTowersPerRaid, this->MaxTowersPerRaid);
+    if (check.Count() != before) {
+        return;
+    }
+    const DrawBounds towers{this->MinTowersPerRaid, this->MaxTowersPerRaid};
+    const char* mostField = towers.min > towers.max ? "minTowersPerRaid" : "maxTowersPerRaid";
+    // RaidAdapter starts the hero at tower 0, which a raid without towers lacks.
+    check.Within("minTowersPerRaid", towers.Least(), 1, MOST_TOWERS).Within(mostField, towers.Most(), 1, MOST_TOWERS);
+    if (check.Count() != before) {
+        return;
+    }
+    const std::ptrdiff_t mostTowers = towers.Most();
 
     constexpr bool IN_TURN = std::is_same_v<Settings, SequentialRaidGenerationSettings>;
     for (std::ptrdiff_t index = 0; index < std::ssize(rules); ++index) {
@@ -89,6 +113,10 @@ template <class Settings> void BaseGeneratedRaidSO<Settings>::Validate(std::vect
         if (rule != nullptr && (!IN_TURN || index < mostTowers)) {
             const auto towersAfterLastUse = IN_TURN ? (mostTowers - 1 - index) % std::ssize(rules) : 0;
             CheckListedHeroHP(check, *rule, mostTowers - towersAfterLastUse);
+        }
+        const bool makesSecondTower = mostTowers >= 2 && (!IN_TURN || index == 1 % std::ssize(rules));
+        if (rule != nullptr && rule->TowerGenerationSettings != nullptr && makesSecondTower) {
+            CheckSecondTower(check, fmt::format("towerGenerationRules[{}]", index), *rule->TowerGenerationSettings);
         }
     }
 }

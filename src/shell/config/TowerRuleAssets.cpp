@@ -2,8 +2,11 @@
 
 #include "rules/actor/ActorType.h"
 #include "rules/generation/ActorHPStrategies.h"
+#include "rules/generation/TowerShape.h"
 #include "shell/config/DataBounds.h"
 #include "shell/config/StrategyAssets.h"
+
+#include <map>
 
 namespace tarnwick::vyk {
 
@@ -15,30 +18,59 @@ void ShapeFields(core::FieldTable& fields, TowerGenerationSettings& shape) {
     fields("minStartingSection", shape.MinStartingSection)("maxStartingSection", shape.MaxStartingSection);
 }
 
-/// A starting row, a count of actors or a hero HP of this value sets no limit.
-constexpr int NO_BOUND = -1;
-constexpr int NO_LIMIT = 0;
+/// A tower of one floor is a single room: the path changes floor at every step.
+void CheckOneFloor(AssetChecks& check, std::string_view heightField, DrawBounds heights, DrawBounds widths) {
+    check.That(heights.Least() != 1 || widths.Most() == 1, heightField,
+               fmt::format("makes towers of one floor, which can only be one room wide, not {}", widths.Most()));
+}
 
 void CheckShape(AssetChecks check, const TowerGenerationSettings& shape) {
-    check.Range("Width", shape.MinWidth, shape.MaxWidth, 1, MOST_ROOMS_A_FLOOR)
-        .Range("Height", shape.MinHeight, shape.MaxHeight, FEWEST_FLOORS, MOST_FLOORS);
     const std::size_t before = check.Count();
-    check.Within("minStartingSection", shape.MinStartingSection, NO_BOUND, MOST_FLOORS - 1)
-        .Within("maxStartingSection", shape.MaxStartingSection, NO_BOUND, MOST_FLOORS - 1);
-    if (check.Count() == before && shape.MinStartingSection != NO_BOUND && shape.MaxStartingSection != NO_BOUND) {
-        check.Range("StartingSection", shape.MinStartingSection, shape.MaxStartingSection);
+    check.Drawable("Width", shape.MinWidth, shape.MaxWidth).Drawable("Height", shape.MinHeight, shape.MaxHeight);
+    if (check.Count() != before) {
+        return;
+    }
+    const DrawBounds widths = WidthBounds(shape, false);
+    const DrawBounds heights = HeightBounds(shape, false);
+    // With a minimum of the maximum + 1, the minimum is the most as well as the least.
+    const char* widest = shape.MinWidth > shape.MaxWidth ? "minWidth" : "maxWidth";
+    const char* tallest = shape.MinHeight > shape.MaxHeight ? "minHeight" : "maxHeight";
+    check.Within("minWidth", widths.Least(), 1, MOST_ROOMS_A_FLOOR)
+        .Within(widest, widths.Most(), 1, MOST_ROOMS_A_FLOOR)
+        .Within("minHeight", heights.Least(), 1, MOST_FLOORS)
+        .Within(tallest, heights.Most(), 1, MOST_FLOORS);
+    if (check.Count() != before) {
+        return;
+    }
+    CheckOneFloor(check, "minHeight", heights, widths);
+    // The taller the tower, the more rows a bound above the top row lets in: the tallest one says the least.
+    const int tallestHeight = static_cast<int>(heights.Most());
+    if (!StartingRows(shape, tallestHeight).HasARow()) {
+        check.That(false, "maxStartingSection",
+                   shape.MaxStartingSection < 0
+                       ? fmt::format("is {}, below every row (-1 sets no bound)", shape.MaxStartingSection)
+                       : fmt::format("is {}, below minStartingSection {} in a tower of {} floors",
+                                     shape.MaxStartingSection, shape.MinStartingSection, tallestHeight));
     }
 }
 
-/// Checks the fields `at` + "min" + `name` and `at` + "max" + `name`, where a bound below 1 sets no limit.
-void CheckLimits(AssetChecks& check, const std::string& at, std::string_view name, std::pair<int, int> bounds,
-                 int least, int most) {
-    const auto [min, max] = bounds;
-    const std::string minField = fmt::format("{}min{}", at, name);
-    const std::size_t before = check.Count();
-    check.Within(minField, min, least, most).Within(fmt::format("{}max{}", at, name), max, least, most);
-    if (check.Count() == before && min > NO_LIMIT && max > NO_LIMIT) {
-        check.That(min <= max, minField, fmt::format("is above max{}", name));
+/// The same actor type listed twice with a minimum is counted twice as required, which the generation refuses.
+void CheckRequiredOnce(AssetChecks& check, const ActorTypeTable& table) {
+    using Limits = ActorTypeGenerationSettings;
+    constexpr std::pair<const char*, int Limits::*> MINIMA[] = {{"ActorsPerRoom", &Limits::MinActorsPerRoom},
+                                                                {"ActorsPerTower", &Limits::MinActorsPerTower}};
+    for (const auto& [per, minimum] : MINIMA) {
+        std::map<std::string, std::size_t> firstRow;
+        for (std::size_t index = 0; index < table.size(); ++index) {
+            const auto& [type, limits] = table[index];
+            if (type == nullptr || limits.*minimum == 0) {
+                continue;
+            }
+            const auto [first, isFirst] = firstRow.try_emplace(type->Name, index);
+            check.That(isFirst, fmt::format("settings[{}].v.min{}", index, per),
+                       fmt::format("requires the actor type of settings[{}] once more, which the generation refuses",
+                                   first->second));
+        }
     }
 }
 
@@ -46,29 +78,18 @@ void CheckActorRow(AssetChecks& check, const std::string& at, const ActorTypeRow
     const ActorType* type = row.k;
     check.That(type != nullptr && type->HPGenerationStrategy != nullptr, at,
                "needs an actor type with an hpGenerationStrategy");
+    if (type == nullptr || dynamic_cast<const AddIfEqualActorHPGenerationStrategy*>(type->HPGenerationStrategy)) {
+        return;
+    }
+    // Every limit but the rates is any number: a type whose limits are never met is simply never placed.
     const ActorTypeGenerationSettings& limits = row.v;
     const std::string field = at + ".v.";
-    const std::size_t before = check.Count();
-    // A rate is a share of the hero's HP, or the HP itself for a fixed factor.
-    check.Within(field + "minHPRate", limits.MinHPRate, 0, LARGEST_NUMBER)
-        .Within(field + "maxHPRate", limits.MaxHPRate, 0, LARGEST_NUMBER);
-    if (check.Count() == before) {
-        check.That(limits.MinHPRate <= limits.MaxHPRate, field + "minHPRate", "is above maxHPRate");
-    }
-    if (type != nullptr && dynamic_cast<const DivideActorHPGenerationStrategy*>(type->HPGenerationStrategy)) {
+    if (dynamic_cast<const DivideActorHPGenerationStrategy*>(type->HPGenerationStrategy)) {
         check.That(limits.MinHPRate == limits.MaxHPRate, field + "maxHPRate",
                    "must equal minHPRate: the rate of a fixed factor is the factor itself");
+    } else {
+        check.Drawable("HPRate", limits.MinHPRate, limits.MaxHPRate, field);
     }
-    CheckLimits(check, field, "ActorsPerRoom", {limits.MinActorsPerRoom, limits.MaxActorsPerRoom}, NO_LIMIT,
-                MOST_ACTORS_A_ROOM);
-    CheckLimits(check, field, "ActorsPerTower", {limits.MinActorsPerTower, limits.MaxActorsPerTower}, NO_LIMIT,
-                MOST_ACTORS_A_TOWER);
-    CheckLimits(check, field, "HeroHP", {limits.MinHeroHP, limits.MaxHeroHP}, NO_LIMIT, LARGEST_NUMBER);
-    CheckLimits(check, field, "PrecedingActorsPerRoom",
-                {limits.MinPrecedingActorsPerRoom, limits.MaxPrecedingActorsPerRoom}, NO_BOUND, MOST_ACTORS_A_ROOM - 1);
-    CheckLimits(check, field, "PrecedingActorsPerTower",
-                {limits.MinPrecedingActorsPerTower, limits.MaxPrecedingActorsPerTower}, NO_BOUND,
-                MOST_ACTORS_A_TOWER - 1);
 }
 
 void CheckActorTypes(AssetChecks& check, std::string_view field, const ActorTypeTable& table) {
@@ -78,6 +99,18 @@ void CheckActorTypes(AssetChecks& check, std::string_view field, const ActorType
 }
 
 } // namespace
+
+void CheckSecondTower(AssetChecks& check, std::string_view at, const TowerGenerationSettings& shape) {
+    std::vector<std::string> ownProblems;
+    CheckShape(AssetChecks(ownProblems), shape);
+    if (!ownProblems.empty()) {
+        return; // said by the shape itself
+    }
+    const DrawBounds heights = HeightBounds(shape, true);
+    const std::string field = fmt::format("{} (the second tower, maxHeight - 1 or maxHeight floors high)", at);
+    check.That(heights.Least() >= 1, field, "may have no floor");
+    CheckOneFloor(check, field, heights, WidthBounds(shape, true));
+}
 
 void TowerGenerationRuleSO::Fields(core::FieldTable& fields) {
     fields("towerGenerationStrategy", TowerGenerationStrategy)("towerGenerationSettings", TowerGenerationSettings);
@@ -120,7 +153,10 @@ void RoomGenerationSettingsSO::Fields(core::FieldTable& fields) {
 }
 
 void RoomGenerationSettingsSO::Validate(std::vector<std::string>& problems) const {
-    AssetChecks(problems).Range("ActorsPerRoom", MinActorsPerRoom, MaxActorsPerRoom, 0, MOST_ACTORS_A_ROOM);
+    // The maximum is also the most that a room holds, whatever the drawn count.
+    AssetChecks(problems)
+        .Drawable("ActorsPerRoom", MinActorsPerRoom, MaxActorsPerRoom)
+        .Within("maxActorsPerRoom", MaxActorsPerRoom, 0, MOST_ACTORS_A_ROOM);
 }
 
 void ActorGenerationSettingsSO::Fields(core::FieldTable& fields) {
@@ -128,11 +164,12 @@ void ActorGenerationSettingsSO::Fields(core::FieldTable& fields) {
 }
 
 void ActorGenerationSettingsSO::Validate(std::vector<std::string>& problems) const {
+    // Either list may be empty: a room that nothing in the settings fits takes the defaults, and one that no default
+    // fits either stays as it is.
     AssetChecks check(problems);
-    // Every room draws from the settings; the defaults only step in when none of them fits, and may be left out.
-    check.That(!Settings.empty(), "settings", "is empty");
     CheckActorTypes(check, "defaultActors", DefaultActors);
     CheckActorTypes(check, "settings", Settings);
+    CheckRequiredOnce(check, Settings);
 }
 
 void MinMaxHPHeroGenerationSettingsSO::Fields(core::FieldTable& fields) {
@@ -140,7 +177,7 @@ void MinMaxHPHeroGenerationSettingsSO::Fields(core::FieldTable& fields) {
 }
 
 void MinMaxHPHeroGenerationSettingsSO::Validate(std::vector<std::string>& problems) const {
-    AssetChecks(problems).Range("HP", MinHP, MaxHP, 1, LARGEST_NUMBER);
+    AssetChecks(problems).Range("HP", MinHP, MaxHP, 1, LARGEST_HP);
 }
 
 void PredefinedHeroGenerationSettingsSO::Fields(core::FieldTable& fields) {
@@ -150,7 +187,8 @@ void PredefinedHeroGenerationSettingsSO::Fields(core::FieldTable& fields) {
 void PredefinedHeroGenerationSettingsSO::Validate(std::vector<std::string>& problems) const {
     AssetChecks check(problems);
     for (std::size_t tower = 0; tower < HPForTowers.size(); ++tower) {
-        check.Within(fmt::format("hpForTowers[{}]", tower), HPForTowers[tower], 1, LARGEST_NUMBER);
+        // 0 keeps the HP that the hero brings from the tower before.
+        check.Within(fmt::format("hpForTowers[{}]", tower), HPForTowers[tower], 0, LARGEST_HP);
     }
 }
 

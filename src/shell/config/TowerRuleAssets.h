@@ -14,6 +14,10 @@ public:
     void Validate(std::vector<std::string>& problems) const override;
 };
 
+/// Adds a line when a tower of this shape cannot be the second of a raid, which is one of the tallest and the widest.
+/// The shape's own faults are its own lines.
+void CheckSecondTower(AssetChecks& check, std::string_view at, const TowerGenerationSettings& shape);
+
 /// The shape of a tower.
 class BaseTowerGenerationSettingsSO : public BaseLogicSO<TowerGenerationSettings> {
 public:

@@ -1,7 +1,8 @@
 #include "shell/config/WorldMapAssets.h"
 
+#include "framework/timedevent/TimedEventFactory.h"
 #include "rules/generation/RaidGenerationSettings.h"
-#include "shell/config/DataBounds.h"
+#include "rules/item/ItemAmount.h"
 
 #include <algorithm>
 
@@ -34,13 +35,16 @@ void WorldMapAreaTypeSettingsSO::Fields(core::FieldTable& fields) {
 
 void WorldMapAreaTypeSettingsSO::Validate(std::vector<std::string>& problems) const {
     AssetChecks check(problems);
-    check.Within("maxSeed", MaxSeed, 0, MOST_SEEDS)
-        .Within("maxUpgradeLevel", MaxUpgradeLevel, 0, MOST_UPGRADE_LEVELS)
-        .That(FarmDelay.ToTimeSpan().Ticks >= 0, "farmDelay", "is negative")
+    // BaseStartRaidButtonController shows the next raid out of maxSeed. A maxUpgradeLevel below 0 only means that the
+    // area is never upgraded.
+    check.That(MaxSeed >= 0, "maxSeed", fmt::format("is {}, below 0", MaxSeed))
+        .That(code::IsLoadableTimer(FarmDelay), "farmDelay",
+              fmt::format("is not 0 to {} days: the farm timer would not load back from the save",
+                          code::LONGEST_TIMER.Days()))
         .NoGaps("adjacentAreas", AdjacentAreas)
         .IsSet("raidGenerationSettings", RaidGenerationSettings);
     // The upgrade cost and the farm grow with the level: at the top level they are maxUpgradeLevel + 1 times as much.
-    const int mostLevels = std::clamp(MaxUpgradeLevel, 0, MOST_UPGRADE_LEVELS) + 1;
+    const long long mostLevels = std::max(MaxUpgradeLevel, 0) + 1LL;
     for (const auto& [field, table] : ITEM_TABLES) {
         const bool grows =
             table == &WorldMapAreaTypeSettings::UpgradeCost || table == &WorldMapAreaTypeSettings::FarmLoot;
@@ -80,7 +84,12 @@ void WorldMapAreaSO::Fields(core::FieldTable& fields) {
 }
 
 void WorldMapAreaSO::Validate(std::vector<std::string>& problems) const {
-    AssetChecks(problems).IsSet("areaType", AreaType).Within("upgradeLevel", UpgradeLevel, 0, MOST_UPGRADE_LEVELS);
+    AssetChecks check(problems);
+    check.IsSet("areaType", AreaType);
+    // The farm pays the level + 1 times its table, and the amounts are checked up to the type's top level only.
+    if (const auto* settings = AreaType != nullptr ? AreaType->Settings : nullptr) {
+        check.Within("upgradeLevel", UpgradeLevel, 0, std::max(settings->MaxUpgradeLevel, 0));
+    }
 }
 
 void WorldMapSO::Fields(core::FieldTable& fields) {

@@ -42,7 +42,8 @@ std::string IAPService::GetProductPrice(const ShopProduct& product) const {
              Store().IsInitialized());
     const auto storeProduct = GetProductById(product.ProductId);
     Log::log(VYKLogPrefix::IAP, "iapProduct = {}", storeProduct ? storeProduct->id : "");
-    return storeProduct ? storeProduct->localizedPriceText + storeProduct->currencyCode : "?";
+    // The store's text already names the currency, as the player's language does.
+    return storeProduct ? storeProduct->localizedPriceText : "?";
 }
 
 void IAPService::OnPurchaseComplete(const std::string& productId) {

@@ -77,13 +77,14 @@ TEST_F(LayoutTest, ARowSharesOutSpareRoomAndSqueezesOnlyText) {
         "RowLayout": {"spacing": 10, "fill": true}}, "children": [)" +
                 Box("Icon", R"("size": 80)") + "," + Box("Rest", R"("grow": 1)") + R"(,
         {"name": "Label", "active": false,
-         "components": {"RectTransform": {}, "Text": {"text": "Much too long for this row", "wrap": false}}}]})");
+         "components": {"RectTransform": {}, "Text": {"text": "Too long for this row", "wrap": false}}}]})");
     ExpectAt("Rest", {90, 0, 500, 100});
 
     Object("Rest").SetActive(false);
     Object("Label").SetActive(true);
     ExpectAt("Icon", {0, 10, 80, 90});
     ExpectAt("Label", {90, 0, 500, 100});
+    EXPECT_LT(Get<Text>("Label").FittedSize(), 40);
     EXPECT_FALSE(Get<Text>("Label").Overflows());
 }
 

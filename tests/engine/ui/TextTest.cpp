@@ -3,6 +3,7 @@
 #include "engine/text/DistanceField.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UITest.h"
 
 namespace tarnwick::engine {
@@ -17,12 +18,13 @@ protected:
     }
 };
 
-/// The lines, joined by "|", when every character is one wide; a "!" at the end tells that a word had to be broken.
+/// The lines, joined by "|", when every character is one wide but the marks of no width; at the end a "!" tells that a
+/// word had to be broken, and a "~" that a Japanese phrase was parted between its characters.
 std::string Wrapped(std::string_view text, float width) {
     std::vector<Symbol> symbols;
     while (!text.empty()) {
         symbols.emplace_back().character = TakeCharacter(text);
-        symbols.back().advance = 1;
+        symbols.back().advance = symbols.back().character == U'\u200B' || symbols.back().character == U'\u2060' ? 0 : 1;
     }
     const LineBreaks breaks = LineBreaks::Of(symbols, width);
     std::string joined;
@@ -32,7 +34,7 @@ std::string Wrapped(std::string_view text, float width) {
         }
         joined += '|';
     }
-    return breaks.brokeWord ? joined + '!' : joined;
+    return joined + (breaks.brokeWord ? "!" : "") + (breaks.brokePhrase ? "~" : "");
 }
 
 TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
@@ -46,14 +48,38 @@ TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
         {"well-known", 7, "well-|known|"},
         {"abcdefg", 3, "abc|def|g|!"},
         {"le roi !", 6, "le|roi !|"},
-        // Kanji and hiragana part anywhere, but not before a closing mark, a small kana or a long-vowel mark.
-        {"塔をのぼる。次へ", 5, "塔をのぼ|る。次へ|"},
-        {"すごーい", 2, "す|ごー|い|"},
+        // Japanese parts between phrases: a content word with the particles and endings after it.
+        {"押したままドラッグして、塔の裏側を見てみろ。", 10, "押したまま|ドラッグして、塔の|裏側を見てみろ。|"},
+        {"「さあ、島を見てみろ。」", 8, "「さあ、島を|見てみろ。」|"},
+        {"自分より小さければ、自分の数に足される。そうでなければ負け。", 7,
+         "自分より|小さければ、|自分の数に|足される。|そうでなければ|負け。|"},
+        {"特製の薬まで持っていって、塔じゅうにビンを散らかしてるのよ。", 9,
+         "特製の薬まで|持っていって、|塔じゅうにビンを|散らかしてるのよ。|"},
+        {"探索すると報酬が手に入り、道も開ける。", 8, "探索すると報酬が|手に入り、道も|開ける。|"},
+        // A kana between two kanji is a particle, or the ending inside a compound.
+        {"端数は切り捨て。", 6, "端数は|切り捨て。|"},
+        {"手に入り、", 3, "手に|入り、|"},
+        // A paragraph ends on more than a short word, if the phrase before it can join it.
+        {"違えばその数だけ引かれ、0以下になると負け。", 19, "違えばその数だけ引かれ、|0以下になると負け。|"},
+        // を, and は after a kanji or katakana, are particles, and end a phrase before a word in hiragana.
+        {"ゴブリンをやっつけろ！", 6, "ゴブリンを|やっつけろ！|"},
+        {"塔をのぼる。次へ", 5, "塔を|のぼる。|次へ|"},
+        {"お金はいりません。", 7, "お金は|いりません。|"},
+        {"山ではないよ", 4, "山では|ないよ|~"},
+        // A text may mark a break that these rules miss with a zero-width space, and forbid one with a word joiner.
+        {"ゴブリンがたくさん\u200Bいるよ", 9, "ゴブリンがたくさん|いるよ|"},
+        {"追い越したら、やり\u2060直しなさい。", 10, "追い越したら、|やり\u2060直しなさい。|"},
+        // An honorific prefix opens the phrase of its kanji.
+        {"小さくて緑で、お行儀が悪い。", 9, "小さくて緑で、|お行儀が悪い。|"},
+        {"もう一度お試しください。", 8, "もう一度|お試しください。|"},
+        // A phrase longer than a line parts where its characters may, and carries more than an ending over.
+        {"そうでなければ負け。", 6, "そうでな|ければ負け。|~"},
+        {"すごーい", 2, "す|ごー|い|~"},
         // A run of katakana stays whole, long-vowel marks and small kana included; a middle dot parts two.
         {"金のゴールド", 4, "金の|ゴールド|"},
         {"プライバシー", 4, "プライバ|シー|!"},
         {"ゴールド・コイン", 6, "ゴールド・|コイン|"},
-        {"金ｺﾞｰﾙﾄﾞ", 6, "金|ｺﾞｰﾙﾄﾞ|"},
+        {"金ｺﾞｰﾙﾄﾞ", 6, "金|ｺﾞｰﾙﾄﾞ|~"},
         // Korean parts only at its blanks.
         {"탑을 오르세요", 5, "탑을|오르세요|"},
         {"개인정보처리방침", 4, "개인정보|처리방침|!"},
@@ -77,11 +103,13 @@ TEST_F(TextTest, ItShrinksRatherThanBreakAWordAndThenOverflows) {
     EXPECT_EQ(text.FittedSize(), 30);
     EXPECT_TRUE(text.Overflows());
 
-    // Two lines would fit at the full size, but only by parting the loanword.
-    text.SetText("プライバシー");
-    EXPECT_LT(text.FittedSize(), 60);
-    EXPECT_EQ(text.LineCount(), 1);
-    EXPECT_FALSE(text.Overflows());
+    // Two lines would fit at the full size, but only by parting the loanword, or the phrase.
+    for (const char* whole : {"プライバシー", "そうでなければ"}) {
+        text.SetText(whole);
+        EXPECT_LT(text.FittedSize(), 60) << whole;
+        EXPECT_EQ(text.LineCount(), 1) << whole;
+        EXPECT_FALSE(text.Overflows()) << whole;
+    }
 }
 
 TEST_F(TextTest, ALabelShrinksOntoOneLineBeforeItWraps) {
@@ -103,6 +131,22 @@ TEST_F(TextTest, ALabelShrinksOntoOneLineBeforeItWraps) {
         EXPECT_GE(text.FittedSize(), 40) << value;
         EXPECT_FALSE(text.Overflows()) << value;
     }
+}
+
+TEST_F(TextTest, ALabelShrinksToFourFifthsAndAnyTextToTheLegibleSizeAndThenOverflows) {
+    Text& label = StartText(R"("size": [300, 200])", R"("size": 60, "minSize": 20, "shrinkBeforeWrap": true)");
+    label.SetText("Geschwindigkeitsbegrenzung");
+    EXPECT_FLOAT_EQ(label.FittedSize(), 60 * TextLook::LEAST_LABEL_SHARE);
+    EXPECT_TRUE(label.Overflows());
+
+    device.SetScreenSize({360, 640});
+    Text& text = StartText(R"("size": [200, 60])", R"("size": 40, "minSize": 10)");
+    text.SetText("Few words fit here, and fewer still the larger they are");
+    const float pixelsPerUnit = 640 / Canvas::REFERENCE_SIZE.y;
+    const float legiblePixels = Text::LEGIBLE_EM_MILLIMETRES / 25.4F * device.screen.dpi;
+    EXPECT_NEAR(text.LegibleSize() * pixelsPerUnit, legiblePixels, 0.01);
+    EXPECT_NEAR(text.FittedSize(), text.LegibleSize(), 0.01);
+    EXPECT_TRUE(text.Overflows());
 }
 
 TEST_F(TextTest, TagsTakeNoRoomUnlessTheyAreUnknown) {

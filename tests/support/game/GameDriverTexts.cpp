@@ -9,10 +9,6 @@ namespace tarnwick::test {
 
 namespace {
 
-constexpr float SMALLEST_WINDOW_WIDTH = 360;
-constexpr float LEGIBLE_PIXELS = 9;
-constexpr float LEGIBLE_SIZE = LEGIBLE_PIXELS * engine::Canvas::REFERENCE_SIZE.x / SMALLEST_WINDOW_WIDTH;
-
 /// Whether a word, dotted or not, follows `opening` and ends at one of `closings`.
 bool HasEnclosedWord(std::string_view text, char opening, std::string_view closings) {
     for (auto at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at + 1)) {
@@ -43,11 +39,16 @@ std::string FaultOf(const engine::Text& text, const code::II18nService& i18n) {
     if (!text.MissingCharacters().empty()) {
         return "has a character that no font has";
     }
+    const engine::TextLook& look = text.Look();
+    const float share = text.FittedSize() / look.size;
     if (text.Overflows()) {
-        return "overflows";
+        // A label may shrink only so far, and no text below the legible size.
+        return fmt::format("overflows, at {:.0f}% of its size {:.0f} (legible from {:.1f})", share * 100, look.size,
+                           text.LegibleSize());
     }
-    if (!shown.empty() && text.FittedSize() < LEGIBLE_SIZE) {
-        return fmt::format("is too small to read, at size {:.1f}", text.FittedSize());
+    if (!shown.empty() && text.FittedSize() < text.LegibleSize()) {
+        return fmt::format("is too small to read, at size {:.1f} (legible from {:.1f})", text.FittedSize(),
+                           text.LegibleSize());
     }
     return {};
 }

@@ -11,19 +11,27 @@ namespace {
 
 using nlohmann::json;
 
+/// The path goes up each column in turn, so that it changes floor at every step.
 json TowerRecord(const Floors& floors, int& id) {
     json tower{{"id", ++id}, {"strategy", "ClearAllRooms"}, {"width", floors.at(0).size()}, {"height", floors.size()}};
+    std::vector<std::vector<int>> roomIds(floors.at(0).size());
     for (const auto& rooms : floors) {
         json section{{"id", ++id}};
-        for (const Actors& actors : rooms) {
+        for (std::size_t column = 0; column < rooms.size(); ++column) {
+            const Actors& actors = rooms[column];
             json room{{"id", ++id}};
-            tower["towerPath"].push_back(id);
+            roomIds.at(column).push_back(id);
             for (const auto& [type, hp] : actors) {
                 room["actors"].push_back({{"id", ++id}, {"actorType", type}, {"hp", hp}});
             }
             section["rooms"].push_back(room);
         }
         tower["sections"].push_back(section);
+    }
+    for (const auto& column : roomIds) {
+        for (const int room : column) {
+            tower["towerPath"].push_back(room);
+        }
     }
     return tower;
 }
