@@ -48,6 +48,15 @@ public:
     using Error::Error;
 };
 
+/// A file could not be changed; the message is one line that names it and the reason.
+class FileError : public Error {
+public:
+    FileError(const std::string& message, int number) : Error(message), Number(number) {}
+
+    /// The system's error number, as errno gave it.
+    int Number;
+};
+
 /// The operation is declared, but this kind of object does not offer it.
 class NotImplementedError : public Error {
 public:

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace tarnwick::vyk {
 
@@ -49,6 +50,7 @@ TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
         {"quorvale-tool raid Gold 1", "\"Gold\" is not a raid generation settings asset. These are: BeachRaids"},
         {"quorvale-tool raid BeachRaids 2 1", "LAST"},
         {"quorvale-tool raid --extra absent.json BeachRaids 1", "absent.json"},
+        {"quorvale-tool raid --extra pipe BeachRaids 1", "pipe (it is a pipe, not a file)"},
         {"quorvale-tool i18n import de --dir .", "de_locale_data.csv"},
         {"quorvale-tool profile Nobody --data-dir .", "Nobody"},
         {"quorvale-play", "subcommand"},
@@ -56,6 +58,7 @@ TEST_F(Programs, ExplainThemselvesAndRefuseBadArguments) {
         {"quorvale-play campaign --window 540", "--window"},
         {"quorvale-play campaign --raids 0", "--raids"}};
     fs::create_symlink("gone", folder.Path() / "lost");
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);
     for (const auto& [command, reason] : refusals) {
         EXPECT_FALSE(Run(command)) << command;
         EXPECT_THAT(output, HasSubstr(reason));
@@ -100,9 +103,13 @@ TEST_F(Programs, I18nTakesEveryLocaleOutAndBackInWithNoLineChanged) {
 TEST_F(Programs, ProfileWritesTheSave) {
     ASSERT_TRUE(Run("quorvale-tool profile DebugProfile --data-dir game")) << output;
     EXPECT_TRUE(Run("quorvale-tool profile StartingProfile --keep-map --data-dir game")) << output;
-    const std::vector<fs::directory_entry> files(fs::directory_iterator(folder.Path() / "game"), {});
-    ASSERT_EQ(files.size(), 1U);
-    EXPECT_THAT(files[0].path().filename().string(), testing::StartsWith("save"));
+    std::vector<std::string> files;
+    for (const auto& file : fs::directory_iterator(folder.Path() / "game")) {
+        files.push_back(file.path().filename());
+    }
+    std::ranges::sort(files);
+    // The lock stays, empty, for the next game to take.
+    EXPECT_THAT(files, testing::ElementsAre("game.lock", testing::StartsWith("save")));
 }
 
 TEST_F(Programs, PlayWinsTheTutorialsAndStopsAfterTheRaidsAskedFor) {

@@ -1,3 +1,4 @@
+#include "core/DraftWriter.h"
 #include "framework/FrameworkTest.h"
 #include "framework/encryption/StringCipher.h"
 #include "framework/formatter/DateTimeFormatter.h"
@@ -6,12 +7,15 @@
 #include "framework/util/Strings.h"
 #include "framework/util/TextFile.h"
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 namespace tarnwick::code {
 
 namespace {
 
+using testing::AllOf;
 using Formatters = FrameworkTest;
 
 TEST_F(Formatters, AmountsAreCutExactly) {
@@ -54,6 +58,40 @@ TEST(Encryption, RoundTripsWithAFreshVectorForEachKeyLength) {
             EXPECT_NE(EncryptString(key, text), EncryptString(key, text));
             EXPECT_EQ(DecryptString(key, EncryptString(key, text)), text);
         }
+    }
+}
+
+TEST(TextFile, OnlyARegularFileOfAFittingSizeIsReadAndNothingWaits) {
+    const test::TemporaryFolder folder;
+    const auto at = [&folder](const char* name) { return folder.Path() / name; };
+    ASSERT_EQ(mkfifo(at("pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+    std::filesystem::create_directory(at("folder"));
+    std::filesystem::create_symlink(at("gone"), at("lost"));
+    WriteTextFile(at("huge"), "{}");
+    std::filesystem::resize_file(at("huge"), LARGEST_TEXT_FILE + 1);
+    const std::vector<std::pair<const char*, const char*>> refusals{{"pipe", "it is a pipe, not a file"},
+                                                                    {"folder", "it is a folder, not a file"},
+                                                                    {"lost", "it links to"},
+                                                                    {"huge", "it is larger than 67,108,864 bytes"},
+                                                                    {"absent", "No such file"}};
+    for (const auto& [name, reason] : refusals) {
+        EXPECT_THAT([&] { ReadTextFile(at(name)); },
+                    testing::ThrowsMessage<core::DataError>(AllOf(HasSubstr(at(name)), HasSubstr(reason))));
+    }
+    std::filesystem::resize_file(at("huge"), LARGEST_TEXT_FILE);
+    EXPECT_EQ(ReadTextFile(at("huge")).size(), LARGEST_TEXT_FILE);
+}
+
+TEST(TextFile, AWriteNeverFollowsALinkInTheDraftsPlace) {
+    const test::TemporaryFolder folder;
+    const auto file = folder.Path() / "fi_locale_data.csv";
+    WriteTextFile(folder.Path() / "other", "theirs");
+    for (const auto& target : {folder.Path() / "other", file}) {
+        std::filesystem::create_symlink(target, core::DraftWriter::DraftOf(file));
+        WriteTextFile(file, "ours");
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(ReadTextFile(file), "ours");
+        EXPECT_EQ(ReadTextFile(folder.Path() / "other"), "theirs");
     }
 }
 

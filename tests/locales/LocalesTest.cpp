@@ -13,6 +13,7 @@
 #include "shell/config/ItemAssets.h"
 #include "shell/config/ShopAssets.h"
 #include "shell/config/StoryAssets.h"
+#include "shell/save/SaveFailureNotice.h"
 #include "shell/ui/i18n/Translate.h"
 #include "shell/ui/item/BaseUIItemsPanelController.h"
 #include "shell/ui/quickhint/QuickHintButtonController.h"
@@ -227,8 +228,10 @@ TEST_P(EveryScreen, ThatTheScenesShare) {
     GlobalUI().ShowGameSettingsPopup();
     ReadAndTap("settings", "Settings/Close");
 
-    for (const char* key : {"message.popup.text.ad.show.failed", "message.popup.text.resources.notenough",
-                            "shop.product.purchase.failed", "message.popup.text.scene.failed"}) {
+    for (const char* key :
+         {"message.popup.text.ad.show.failed", "message.popup.text.resources.notenough", "shop.product.purchase.failed",
+          "message.popup.text.scene.failed", SaveFailureNotice::I18N_NO_SPACE_KEY,
+          SaveFailureNotice::I18N_NO_PERMISSION_KEY, SaveFailureNotice::I18N_DISK_KEY}) {
         GlobalUI().ShowErrorMessage(key, {}, &i18n);
         ReadAndTap("message", "MessagePopup/Ok");
     }

@@ -8,9 +8,11 @@
 #include "framework/ads/BaseAdService.h"
 #include "framework/ads/mediation/MediationAdProvider.h"
 #include "framework/locator/SimpleLocator.h"
+#include "platform/sdk/LocalAnalytics.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -279,6 +281,24 @@ TEST_F(StandIns, TheAnalyticsFileKeepsTheNewestWholeLinesBelowItsLimit) {
     ASSERT_GT(lines.size(), 49);
     EXPECT_TRUE(lines.front().starts_with(R"({"event":"filler")"));
     EXPECT_EQ(lines.back(), R"({"event":"last","parameters":{"z":3,"a":0.5,"m":"\"\n"}})");
+}
+
+TEST_F(StandIns, AnythingButAFileInTheAnalyticsPlaceCostsOneWarningAndNeverHoldsTheGame) {
+    const std::filesystem::path file = device.info.dataFolder + "analytics.jsonl";
+    const std::vector<std::pair<std::string, std::function<void()>>> standIns{
+        {"pipe", [&file] { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"folder", [&file] { std::filesystem::create_directory(file); }},
+        {"device", [&file] { std::filesystem::create_symlink("/dev/zero", file); }},
+    };
+    for (const auto& [standIn, make] : standIns) {
+        SCOPED_TRACE(standIn);
+        std::filesystem::remove_all(file);
+        make();
+        LocalAnalytics analytics(device);
+        analytics.LogEvent("first", {});
+        analytics.LogEvent("second", {});
+        EXPECT_THAT(device.TakeConsole(engine::Severity::WARNING), ElementsAre(testing::HasSubstr(file)));
+    }
 }
 
 } // namespace

@@ -133,8 +133,9 @@ TEST_F(EconomyTest, AHugeEnergyDebtLeavesTheSaveLoadable) {
     Wait(Minutes(21));
     Get<GameContextService>().SaveGameContext();
 
+    // No amount in play falls below none, so a debt in a save is one that an older build left: it is forgiven.
     Launch(START + Minutes(21));
-    EXPECT_EQ(Amount(energy), DEBT + 2);
+    EXPECT_EQ(Amount(energy), 0);
 }
 
 TEST_F(EconomyTest, AnAdTopsTheEnergyUpAndNeverTakesAnyAway) {

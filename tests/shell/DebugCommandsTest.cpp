@@ -4,6 +4,7 @@
 #include "framework/log/Log.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/PlayerContext.h"
+#include "rules/item/ItemAmount.h"
 #include "rules/player/PlayerProfileService.h"
 #include "shell/config/ApplicationSettingsSO.h"
 #include "support/game/GameTest.h"
@@ -37,6 +38,36 @@ TEST_F(DebugCommands, GameItemAddsAndSavesOrChangesNothing) {
     Kill();
     Launch();
     EXPECT_EQ(Amount("Gold"), gold + 500);
+}
+
+TEST_F(DebugCommands, GameItemRefusesWhatWouldLeaveAnAmountOutOfRange) {
+    const std::int64_t energy = Amount("Energy");
+    const std::int64_t gold = Amount("Gold");
+    const std::vector<std::tuple<std::string, std::int64_t, bool>> additions{
+        {"Energy", -energy - 1000, true},
+        {"Energy", -energy - 1, true},
+        {"Energy", -energy, false},
+        {"Gold", std::numeric_limits<int>::min(), true},
+        {"Gold", LARGEST_AMOUNT - gold + 1, true},
+        {"Gold", std::numeric_limits<int>::max(), true},
+        {"Gold", LARGEST_AMOUNT - gold, false},
+        {"Gold", 1, true},
+    };
+    for (const auto& [item, amount, refused] : additions) {
+        SCOPED_TRACE(fmt::format("{} {}", amount, item));
+        const std::int64_t before = Amount(item);
+        const auto id = Asset<GameItemSO>(item).Id;
+        Command(fmt::format("gameitem add {}:{}", id, amount));
+        EXPECT_EQ(Amount(item), refused ? before : before + amount);
+        Command("logs flush");
+        const std::string log = testing::PrintToString(device.TakeConsole(engine::Severity::INFO));
+        const std::string refusal =
+            fmt::format("Refused: adding {} to item {} would leave {}", amount, id, before + amount);
+        EXPECT_EQ(log.find(refusal) != std::string::npos, refused);
+    }
+    Kill();
+    Launch();
+    EXPECT_EQ(std::pair(Amount("Energy"), Amount("Gold")), std::pair(0, LARGEST_AMOUNT));
 }
 
 TEST_F(DebugCommands, LogsSteersWhatIsShownAndWhere) {

@@ -1,6 +1,9 @@
+#include "core/DraftWriter.h"
+#include "framework/i18n/II18nService.h"
 #include "framework/util/TextFile.h"
 #include "rules/save/GameContextService.h"
 #include "shell/config/ApplicationSettingsSO.h"
+#include "shell/save/DataFolderLock.h"
 #include "shell/save/GameContextSaveLoadService.h"
 #include "shell/save/LengthPrefix.h"
 #include "support/game/GameTest.h"
@@ -8,6 +11,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
@@ -18,16 +22,20 @@ namespace tarnwick::vyk {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-enum class Fault { OPEN, SHORT_WRITES, NO_SPACE, FLUSH, RENAME };
+enum class Fault { NONE, OPEN, SHORT_WRITES, NO_SPACE, FLUSH, RENAME };
 
 /// A disk on which one kind of call goes wrong.
 class FaultyWriter : public FileWriter {
 public:
     explicit FaultyWriter(Fault injected) : fault(injected) {}
+
+    Fault fault;
+    int writes = 0;
 
 protected:
     int Open(const fs::path& path) override { return fault == Fault::OPEN ? Fail(EACCES) : FileWriter::Open(path); }
@@ -44,9 +52,6 @@ private:
         errno = error;
         return -1;
     }
-
-    Fault fault;
-    int writes = 0;
 };
 
 enum class ReadCall { OPEN, STATUS, READ };
@@ -92,10 +97,23 @@ protected:
         return device.info.dataFolder + App().AppSettings().saveFileName + App().AppSettings().saveFileVersion;
     }
 
+    /// Leaves a saved game, and none running, with that much more gold: gives its path and the gold it holds.
+    std::pair<fs::path, int> SaveWithGold(int amount) {
+        Launch();
+        const fs::path path = Path();
+        Give("Gold", amount);
+        const int gold = Amount("Gold");
+        Kill();
+        return {path, gold};
+    }
+
+    /// But the lock that the running game holds.
     std::vector<std::string> FileNames() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(device.info.dataFolder)) {
-            names.push_back(entry.path().filename());
+            if (entry.path().filename() != DataFolderLock::FILE_NAME) {
+                names.push_back(entry.path().filename());
+            }
         }
         std::ranges::sort(names);
         return names;
@@ -179,8 +197,9 @@ TEST_F(SaveFile, AFailingDiskLeavesTheOldStateWhole) {
 TEST_F(SaveFile, AFaultThatPassesLoadsTheSaveAndOneThatStaysLeavesItAlone) {
     Launch();
     for (const ReadCall call : {ReadCall::OPEN, ReadCall::STATUS, ReadCall::READ}) {
-        for (const int error : {EINTR, EAGAIN, EBUSY, EIO, EACCES, ENOSPC}) {
-            const bool passes = error == EINTR || error == EAGAIN || error == EBUSY;
+        // An opening that finds no file where the file is, as a network folder may answer, passes too.
+        for (const int error : {EINTR, EAGAIN, EBUSY, ENOENT, EIO, EACCES, ENOSPC}) {
+            const bool passes = error == EINTR || error == EAGAIN || error == EBUSY || error == ENOENT;
             for (const int times : {1, 1000}) {
                 SCOPED_TRACE(fmt::format("{}, {} x {}", core::EnumName(call), std::strerror(error), times));
                 Store(false, true).Save(State("old"));
@@ -237,24 +256,123 @@ TEST_F(SaveFile, NothingButAFileInTheSavesPlaceIsReadOrReplaced) {
     }
 }
 
-TEST_F(SaveFile, APipeInTheDraftsPlaceFailsTheSaveInsteadOfHoldingTheGame) {
+TEST_F(SaveFile, WhateverStandsInTheDraftsPlaceIsReplacedAndNeverWrittenThrough) {
+    Launch();
+    const fs::path save = Path();
+    const fs::path draft = core::DraftWriter::DraftOf(save);
+    const fs::path other = save.parent_path() / "other";
+    const std::vector<std::pair<std::string, std::function<void()>>> standIns{
+        {"a draft left behind", [&draft] { Write(draft, "half a save"); }},
+        {"a pipe", [&draft] { ASSERT_EQ(mkfifo(draft.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a link to another file", [&draft, &other] { fs::create_symlink(other, draft); }},
+        {"a link to the save", [&draft, &save] { fs::create_symlink(save, draft); }},
+        {"a link that leads nowhere", [&draft, &save] { fs::create_symlink(save.parent_path() / "gone", draft); }},
+    };
+    for (const auto& [standIn, make] : standIns) {
+        SCOPED_TRACE(standIn);
+        Store(false, true).Save(State("old"));
+        Write(other, "theirs");
+        make();
+        Store(false, true).Save(State("new"));
+
+        EXPECT_EQ(fs::symlink_status(save).type(), fs::file_type::regular);
+        EXPECT_EQ(Json(Store(false, true).Load()), Json(State("new")));
+        EXPECT_EQ(code::ReadTextFile(other), "theirs");
+        EXPECT_THAT(FileNames(), ElementsAre("other", StartsWith("save")));
+        fs::remove(other);
+    }
+}
+
+TEST_F(SaveFile, AFolderInTheDraftsPlaceFailsTheSaveWithOneLine) {
     Launch();
     Store(false, true).Save(State("old"));
-    const fs::path draft = fs::path(Path()).parent_path() / ("draft-" + fs::path(Path()).filename().string());
-    ASSERT_EQ(mkfifo(draft.c_str(), S_IRUSR | S_IWUSR), 0);
+    const fs::path draft = core::DraftWriter::DraftOf(Path());
+    fs::create_directory(draft);
     Store(false, true).Save(State("new"));
     EXPECT_EQ(Json(Store(false, true).Load()), Json(State("old")));
     Command("logs flush");
     EXPECT_THAT(testing::PrintToString(device.TakeConsole(engine::Severity::INFO)),
-                HasSubstr("GameContext data failed to save: Cannot open " + draft.string()));
+                HasSubstr("GameContext data failed to save: Cannot remove " + draft.string()));
+}
+
+TEST_F(SaveFile, AFileLargerThanAnySaveIsSetAsideAndANewGameStarts) {
+    Launch();
+    const fs::path path = Path();
+    const int startingGold = Amount("Gold");
+    Give("Gold", 50'000);
+    Kill();
+    // A sound save with more behind it than any save holds: none of it is read.
+    fs::resize_file(path, FileReader::LARGEST_SAVE + 1);
+
+    Launch();
+    EXPECT_EQ(Amount("Gold"), startingGold);
+    EXPECT_THAT(device.TakeConsole(engine::Severity::WARNING),
+                ElementsAre(AllOf(HasSubstr(path), HasSubstr("no save of this game"), HasSubstr("set aside"))));
+    Quit();
+    ASSERT_THAT(FileNames(), ElementsAre("rejected-1-save1.dat", "save1.dat"));
+    EXPECT_EQ(fs::file_size(path.parent_path() / "rejected-1-save1.dat"), FileReader::LARGEST_SAVE + 1);
+}
+
+TEST_F(SaveFile, ASecondGameOnTheFolderStopsAtOnceAndAKilledOneLeavesNoLock) {
+    const auto [path, gold] = SaveWithGold(200);
+    const std::string saved = code::ReadTextFile(path);
+    const fs::path folder = device.info.dataFolder;
+
+    // The other game is another process, which ends by SIGKILL.
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        const DataFolderLock held(folder);
+        (void)!write(ready[1], "!", 1);
+        pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<UnreadableSaveError>(
+                                          AllOf(HasSubstr(folder.string()), HasSubstr("in use by another game"))));
+    EXPECT_EQ(code::ReadTextFile(path), saved);
+    EXPECT_THAT(FileNames(), ElementsAre("save1.dat"));
+
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    Launch();
+    EXPECT_EQ(Amount("Gold"), gold);
+}
+
+TEST_F(SaveFile, ASaveThatFailsInPlayTellsThePlayerOnceUntilOneSucceeds) {
+    Start();
+    const auto writer = std::make_shared<FaultyWriter>(Fault::NONE);
+    auto store = Store(false, true, writer);
+    const auto& i18n = Service<code::II18nService>();
+    const std::vector<std::pair<Fault, const char*>> saves{
+        {Fault::NO_SPACE, SaveFailureNotice::I18N_NO_SPACE_KEY},
+        {Fault::FLUSH, nullptr},
+        {Fault::NO_SPACE, nullptr},
+        {Fault::NONE, nullptr},
+        {Fault::OPEN, SaveFailureNotice::I18N_NO_PERMISSION_KEY},
+        {Fault::NONE, nullptr},
+        {Fault::RENAME, SaveFailureNotice::I18N_DISK_KEY},
+    };
+    for (const auto& [fault, told] : saves) {
+        SCOPED_TRACE(core::EnumName(fault));
+        writer->fault = fault;
+        writer->writes = 0;
+        store.Save(State("en"));
+        WaitUntilIdle();
+        ASSERT_EQ(static_cast<bool>(Find("MessagePopup/Overlay")), told != nullptr);
+        if (told != nullptr) {
+            EXPECT_EQ(TextOf("Message"), i18n.Text(told));
+            Tap("MessagePopup/Ok");
+            WaitUntilIdle();
+        }
+    }
 }
 
 TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsThereForTheNext) {
-    Launch();
-    const fs::path path = Path();
-    Give("Gold", 7);
-    const int gold = Amount("Gold");
-    Kill();
+    const auto [path, gold] = SaveWithGold(7);
     const fs::path away = path.parent_path() / "away";
     fs::rename(path, away);
     fs::create_symlink(path.parent_path() / "unmounted" / "save1.dat", path);

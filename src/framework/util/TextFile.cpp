@@ -1,33 +1,20 @@
 #include "framework/util/TextFile.h"
 
+#include "core/DraftWriter.h"
 #include "core/Errors.h"
-
-#include <fstream>
-#include <iterator>
+#include "core/RegularFile.h"
 
 namespace tarnwick::code {
 
 std::string ReadTextFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !std::filesystem::is_regular_file(path)) {
-        throw core::DataError("Cannot read " + path.string());
-    }
-    return {std::istreambuf_iterator<char>(file), {}};
+    return core::ReadRegularFile(path, LARGEST_TEXT_FILE);
 }
 
 void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
-    const std::filesystem::path draft = path.string() + ".new";
-    std::ofstream file(draft, std::ios::binary);
-    file << text;
-    file.close();
-
-    std::error_code failure;
-    if (file) {
-        std::filesystem::rename(draft, path, failure);
-    }
-    if (!file || failure) {
-        std::filesystem::remove(draft, failure);
-        throw core::DataError("Cannot write " + path.string());
+    try {
+        core::DraftWriter(S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH).Replace(path, text);
+    } catch (const core::FileError& error) {
+        throw core::DataError(error.what());
     }
 }
 

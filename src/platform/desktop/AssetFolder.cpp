@@ -1,11 +1,12 @@
 #include "platform/desktop/AssetFolder.h"
 
 #include "core/Errors.h"
+#include "core/RegularFile.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace tarnwick::platform {
 
@@ -29,16 +30,15 @@ std::vector<std::string> AssetFolder::List() const {
 }
 
 std::optional<std::string> AssetFolder::Read(const std::string& path) const {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(root / path, error);
-    if (error) {
+    core::FileContents contents = core::RegularFileReader().TryRead(root / path, LARGEST_ASSET);
+    switch (contents.outcome) {
+    case core::FileContents::Outcome::READ:
+        return std::move(contents.bytes);
+    case core::FileContents::Outcome::ABSENT:
         return std::nullopt;
+    default:
+        throw core::DataError(fmt::format("{}: the file cannot be read ({})", path, contents.failure));
     }
-    std::string bytes(size, '\0');
-    if (!std::ifstream(root / path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 } // namespace tarnwick::platform

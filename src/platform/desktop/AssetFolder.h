@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +16,14 @@ public:
 
     const std::filesystem::path& Root() const { return root; }
 
+    /// The largest asset the game ships is 1.2 MB of music; a file fifty times that is none of its assets.
+    static constexpr std::uintmax_t LARGEST_ASSET = 64 << 20;
+
     /// Relative to the folder, sorted.
     std::vector<std::string> List() const;
+    /// The bytes of a regular file of at most LARGEST_ASSET bytes, or none when nothing is at the path. Throws a
+    /// DataError that names the asset and the reason when something is there that cannot be read: a pipe, a folder,
+    /// a link that leads nowhere, a file too large, a failing disk.
     std::optional<std::string> Read(const std::string& path) const;
 
 private:

@@ -1,9 +1,15 @@
 #include "platform/sdk/LocalAnalytics.h"
 
+#include "core/DraftWriter.h"
+#include "core/Errors.h"
 #include "core/Fields.h"
+#include "core/OpenFile.h"
+#include "core/RegularFile.h"
 #include "engine/device/Device.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarnwick::platform {
 
@@ -23,29 +29,48 @@ std::string EventLine(const std::string& name, const std::vector<engine::Analyti
     return document.ToText(false) + '\n';
 }
 
-/// Keeps the whole lines among the last `keptBytes`. They are written aside first, so that a crash loses none.
-bool KeepTail(const std::filesystem::path& file, std::streamoff keptBytes) {
-    std::ifstream whole(file, std::ios::binary);
-    whole.seekg(-keptBytes, std::ios::end).ignore(keptBytes, '\n');
-    const std::string tail(std::istreambuf_iterator<char>(whole), {});
-    const auto draft = std::filesystem::path(file) += ".new";
-    if (!(std::ofstream(draft, std::ios::binary) << tail).flush()) {
+/// Keeps the whole lines among the last `keptBytes`. They are written through a draft, so that a crash loses none; a
+/// file far above the limit, which no run of the game wrote, is started afresh.
+bool KeepTail(const std::filesystem::path& file, std::size_t keptBytes) {
+    using Outcome = core::FileContents::Outcome;
+    const auto contents = core::RegularFileReader().TryRead(file, 2 * LocalAnalytics::SIZE_LIMIT);
+    if (contents.outcome != Outcome::READ && contents.outcome != Outcome::TOO_LARGE) {
         return false;
     }
-    std::error_code error;
-    std::filesystem::rename(draft, file, error);
-    return !error;
+    std::string_view tail = contents.bytes;
+    if (tail.size() > keptBytes) {
+        tail.remove_prefix(tail.size() - keptBytes);
+        const auto lineEnd = tail.find('\n');
+        tail.remove_prefix(lineEnd == std::string_view::npos ? tail.size() : lineEnd + 1);
+    }
+    try {
+        core::DraftWriter().Replace(file, tail);
+        return true;
+    } catch (const core::FileError&) {
+        return false;
+    }
 }
 
 bool AppendWithinLimit(const std::filesystem::path& file, const std::string& line) {
-    constexpr std::uintmax_t HALF = LocalAnalytics::SIZE_LIMIT / 2;
-    std::error_code missing;
-    const auto size = std::filesystem::file_size(file, missing);
-    const bool full = !missing && size + line.size() >= LocalAnalytics::SIZE_LIMIT;
-    if (line.size() >= HALF || (full && !KeepTail(file, HALF))) {
+    constexpr std::size_t HALF = LocalAnalytics::SIZE_LIMIT / 2;
+    if (line.size() >= HALF) {
         return false;
     }
-    return (std::ofstream(file, std::ios::binary | std::ios::app) << line).flush().good();
+    for (bool trimmed = false;; trimmed = true) {
+        // O_NONBLOCK, and only a regular file: a pipe in the file's place must not hold the game.
+        const core::OpenFile out(
+            open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        struct stat status {};
+        if (out.descriptor < 0 || fstat(out.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            return false;
+        }
+        if (trimmed || static_cast<std::size_t>(status.st_size) + line.size() < LocalAnalytics::SIZE_LIMIT) {
+            return write(out.descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+        }
+        if (!KeepTail(file, HALF)) {
+            return false;
+        }
+    }
 }
 
 } // namespace

@@ -13,7 +13,11 @@ int GameItemService::GetGameItemAmountInCollection(const GameItem* gameItem, con
 
 void GameItemService::AddGameItemToCollection(const GameItem* item, int amount, ItemCollection& collection) {
     const double held = GetGameItemAmountInCollection(item, collection);
-    collection.Set(item, ToItemAmount(held + amount));
+    if (amount < 0 && held + amount < 0) {
+        throw core::InvalidOperationError(
+            fmt::format("Can't add loot {} with amount {} to the {} in the collection", item->Name, amount, held));
+    }
+    collection.Set(item, ToItemAmount(std::min<double>(held + amount, LARGEST_AMOUNT)));
 }
 
 void GameItemService::AddGameItemsArrayToCollection(const ItemTable& items, ItemCollection& collection) {

@@ -11,7 +11,8 @@ public:
     /// 0 for an item without an entry.
     static int GetGameItemAmountInCollection(const GameItem* gameItem, const ItemCollection& collection);
 
-    /// A negative amount lowers the entry, even below zero.
+    /// A negative amount lowers the entry; one that would take it below zero throws, and changes nothing. A positive
+    /// one stops at LARGEST_AMOUNT.
     static void AddGameItemToCollection(const GameItem* item, int amount, ItemCollection& collection);
     static void AddGameItemsArrayToCollection(const ItemTable& items, ItemCollection& collection);
 

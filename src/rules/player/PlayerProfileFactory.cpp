@@ -1,6 +1,7 @@
 #include "rules/player/PlayerProfileFactory.h"
 
 #include "rules/item/GameItemFactory.h"
+#include "rules/item/ItemAmount.h"
 #include "rules/save/SavedTimers.h"
 
 namespace tarnwick::vyk {
@@ -26,7 +27,8 @@ core::Handle<PlayerProfile> PlayerProfileFactory::ToEntity(const PlayerProfilePe
     auto profile = BaseEntityFactory::ToEntity(record);
     const auto items = Locator->Get<GameItemFactory>();
     for (const auto& [itemId, amount] : record.gameItems) {
-        profile->GameItems.Add(items->GetSaved(itemId), amount);
+        // A save from a build that let amounts stray keeps its progress, with each amount brought back in range.
+        profile->GameItems.Add(items->GetSaved(itemId), std::clamp(amount, 0, LARGEST_AMOUNT));
     }
     profile->EnergyRestoreTimer = LoadTimer(*Locator, record.energyRestoreTimer);
     profile->EnergyForAdsTimer = LoadTimer(*Locator, record.energyForAdsTimer);

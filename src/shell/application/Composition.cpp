@@ -17,6 +17,7 @@
 #include "shell/config/ApplicationSettingsSO.h"
 #include "shell/config/VYKAdSettingsSO.h"
 #include "shell/debug/DebugCommands.h"
+#include "shell/save/DataFolderLock.h"
 #include "shell/save/GameContextSaveLoadService.h"
 #include "shell/service/IAPService.h"
 #include "shell/service/VYKAdService.h"
@@ -83,6 +84,7 @@ Composition::Composition(code::SimpleLocator& appLocator, const ApplicationSetti
 Composition::~Composition() = default;
 
 void Composition::AddStorage(const ApplicationSettingsSO& settings) {
+    folderLock = std::make_unique<DataFolderLock>(Device().Info().dataFolder);
     Add<code::JsonService>(locator);
     Add<code::EncryptionService>(locator, settings.encryptionKey);
     Add<IGameContextSaveLoadService, GameContextSaveLoadService>(

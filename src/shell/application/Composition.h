@@ -11,6 +11,7 @@ class AudioSoundPlayer;
 namespace tarnwick::vyk {
 
 class ApplicationSettingsSO;
+class DataFolderLock;
 
 /// What the boot scene contributes to the composition.
 struct CompositionParts {
@@ -24,10 +25,11 @@ struct CompositionParts {
     core::Handle<engine::SceneObject> viewFactories;
 };
 
-/// Makes and owns the rules and every service, registers them in the application's locator, and loads the save.
+/// Makes and owns the rules and every service, registers them in the application's locator, and loads the save. It
+/// holds the data folder for the whole run.
 class Composition {
 public:
-    /// Throws for broken data, and has then written nothing.
+    /// Throws for broken data, or a data folder that another game holds, and has then written nothing.
     Composition(code::SimpleLocator& appLocator, const ApplicationSettingsSO& settings, const CompositionParts& parts,
                 bool initStoreServices);
     Composition(const Composition&) = delete;
@@ -44,6 +46,8 @@ private:
     void AddDebugConsole();
 
     code::SimpleLocator& locator;
+    /// Taken before anything is read or written, and last to go.
+    std::unique_ptr<DataFolderLock> folderLock;
     GameRules rules;
     std::vector<std::unique_ptr<core::Owner>> services;
 };

@@ -1,5 +1,6 @@
 #include "framework/util/Strings.h"
 #include "rules/item/GameItemFactory.h"
+#include "rules/item/ItemAmount.h"
 #include "rules/player/PlayerProfileService.h"
 #include "rules/save/GameContextService.h"
 #include "shell/debug/DebugCommands.h"
@@ -28,7 +29,14 @@ void Add(std::string_view parameters, code::SimpleLocator& services, code::Simpl
     const auto id = Parse<code::EntityId>(parameters.substr(0, colon));
     const auto amount = Parse<int>(parameters.substr(colon + 1));
     const GameItem* item = entityFactories.Get<GameItemFactory>()->GetSaved(id);
-    services.Get<PlayerProfileService>()->DepositGameItem(item, amount);
+    const auto profile = services.Get<PlayerProfileService>();
+    const std::int64_t held = profile->Player()->Entity->GameItems.ValueOr(item, 0);
+    if (held + amount < 0 || held + amount > LARGEST_AMOUNT) {
+        throw core::ArgumentError(fmt::format("Refused: adding {} to item {} would leave {}, and an amount stays "
+                                              "between 0 and {}",
+                                              amount, id, held + amount, LARGEST_AMOUNT));
+    }
+    profile->DepositGameItem(item, amount);
     services.Get<GameContextService>()->SaveGameContext();
 }
 

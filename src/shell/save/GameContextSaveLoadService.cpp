@@ -24,7 +24,7 @@ GameContextSaveLoadService::GameContextSaveLoadService(code::SimpleLocator& loca
                                                        bool encrypted, std::shared_ptr<FileWriter> fileWriter,
                                                        std::shared_ptr<FileReader> fileReader)
     : BaseService(locator), path(std::move(filePath)), saveAndLoadAsText(asText), saveDataEncrypted(encrypted),
-      files(std::move(fileWriter)), reader(std::move(fileReader)) {}
+      files(std::move(fileWriter)), reader(std::move(fileReader)), failureNotice(locator) {}
 
 void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
     try {
@@ -38,14 +38,25 @@ void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
             holdsRejectedSave = false;
         }
         files->Replace(path, saveAndLoadAsText ? text : WithLengthPrefix(text));
+        failureNotice.OnSaved();
     } catch (const std::exception& error) {
         Log::log("", "GameContext data failed to save: {}", error.what());
+        failureNotice.OnFailed(error);
     }
 }
 
 std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
-    // Outside the try: a save that is there but cannot be read is no damaged one, and must not be set aside.
-    const auto bytes = reader->Read(path);
+    std::optional<std::string> bytes;
+    try {
+        // An UnreadableSaveError goes on: a save that is there but cannot be read is no damaged one, and must not be
+        // set aside.
+        bytes = reader->Read(path);
+    } catch (const OversizedSaveError& error) {
+        engine::Engine::Current().GetDevice().WriteConsole(
+            engine::Severity::WARNING, fmt::format("{}; it is set aside, and a new game starts", error.what()));
+        KeepRejectedSave();
+        return std::nullopt;
+    }
     if (!bytes) {
         return std::nullopt;
     }

@@ -4,12 +4,13 @@
 #include "rules/save/IGameContextSaveLoadService.h"
 #include "shell/save/FileReader.h"
 #include "shell/save/FileWriter.h"
+#include "shell/save/SaveFailureNotice.h"
 
 namespace tarnwick::vyk {
 
 /// Keeps the save in one file: as indented JSON or as one length-prefixed string of compact JSON, either of which may
-/// be encrypted. A file whose bytes make no save is set aside, and is never saved over; one that cannot be read stops
-/// the start.
+/// be encrypted. A file whose bytes make no save, or that is larger than any save, is set aside, and is never saved
+/// over; one that cannot be read stops the start. A save that fails is logged, and the player is told.
 class GameContextSaveLoadService : public code::BaseService, public IGameContextSaveLoadService {
 public:
     /// It needs a JsonService in the locator, and for encrypted saves an EncryptionService.
@@ -31,6 +32,7 @@ private:
     std::shared_ptr<FileWriter> files;
     std::shared_ptr<FileReader> reader;
     bool holdsRejectedSave = false;
+    SaveFailureNotice failureNotice;
 };
 
 } // namespace tarnwick::vyk

@@ -41,6 +41,8 @@ GameDriver::GameDriver() {
 GameDriver::~GameDriver() = default;
 
 void GameDriver::Launch() {
+    // One game at a time holds the data folder.
+    game.reset();
     game = std::make_unique<vyk::Game>(device, vyk::LaunchOptions(), types);
     if (store->catalog.empty()) {
         StockWithShopProducts(*store);

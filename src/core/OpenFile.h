@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-namespace tarnwick::vyk {
+namespace tarnwick::core {
 
 /// Closes a file descriptor, unless the opening failed.
 struct OpenFile {
@@ -18,4 +18,4 @@ struct OpenFile {
     const int descriptor;
 };
 
-} // namespace tarnwick::vyk
+} // namespace tarnwick::core
