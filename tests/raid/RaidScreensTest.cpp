@@ -361,5 +361,24 @@ TEST_F(RaidScreensTest, ClosingTheRewardedAdOpensNothingUnderItsCloseButton) {
     EXPECT_FALSE(Find("Dropdown/Menu"));
 }
 
+/// A menu left open as the hero falls folds away with the hud, so that it is not found open when the tower is reset.
+TEST_F(RaidScreensTest, TheRaidMenuLeftOpenIsFoldedWhenTheHudComesBackAfterADefeat) {
+    const auto sdks = platform::InstallLocalSdks(device);
+    device.SetScreenSize({360, 640});
+    Open("BeachArea", 0);
+    sdks.ads.ShowConsentFlowForExistingUser();
+    Tap("ConsentDialog/Accept");
+    Tap("Dropdown/MenuButton");
+    WaitFor("Dropdown/Menu");
+    Lose();
+    Tap("ResetTower");
+    WaitFor("FullScreenAd/Close");
+    RunSeconds(6);
+    Tap("FullScreenAd/Close");
+    WaitFor("Dropdown/MenuButton");
+    WaitUntilIdle();
+    EXPECT_FALSE(Find("Dropdown/Menu"));
+}
+
 } // namespace
 } // namespace tarnwick::test
