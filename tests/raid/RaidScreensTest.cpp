@@ -53,6 +53,15 @@ protected:
         hands.Open(areaType, seed);
     }
 
+    /// A beach raid on a small phone, with the local ads, to which the player has consented.
+    void OpenWithLocalAds() {
+        const auto sdks = platform::InstallLocalSdks(device);
+        device.SetScreenSize({360, 640});
+        Open("BeachArea", 0);
+        sdks.ads.ShowConsentFlowForExistingUser();
+        Tap("ConsentDialog/Accept");
+    }
+
     /// Taps the button again and again while the ad, or the curtain, is coming.
     void Hammer(std::string_view button) {
         const Object target = WaitFor(button);
@@ -347,11 +356,7 @@ TEST_F(RaidScreensTest, TheLevelButtonsStayJustOverTheBannerHoweverOftenItLoads)
 
 /// The touch that closes a window is spent on it: the raid's menu, under the ad's close button, stays shut.
 TEST_F(RaidScreensTest, ClosingTheRewardedAdOpensNothingUnderItsCloseButton) {
-    const auto sdks = platform::InstallLocalSdks(device);
-    device.SetScreenSize({360, 640});
-    Open("BeachArea", 0);
-    sdks.ads.ShowConsentFlowForExistingUser();
-    Tap("ConsentDialog/Accept");
+    OpenWithLocalAds();
     Lose();
     Tap("ResetTower");
     WaitFor("FullScreenAd/Close");
@@ -363,11 +368,7 @@ TEST_F(RaidScreensTest, ClosingTheRewardedAdOpensNothingUnderItsCloseButton) {
 
 /// A menu left open as the hero falls folds away with the hud, so that it is not found open when the tower is reset.
 TEST_F(RaidScreensTest, TheRaidMenuLeftOpenIsFoldedWhenTheHudComesBackAfterADefeat) {
-    const auto sdks = platform::InstallLocalSdks(device);
-    device.SetScreenSize({360, 640});
-    Open("BeachArea", 0);
-    sdks.ads.ShowConsentFlowForExistingUser();
-    Tap("ConsentDialog/Accept");
+    OpenWithLocalAds();
     Tap("Dropdown/MenuButton");
     WaitFor("Dropdown/Menu");
     Lose();
