@@ -53,6 +53,15 @@ protected:
         hands.Open(areaType, seed);
     }
 
+    /// A beach raid on a small phone, with the local ads, to which the player has consented.
+    void OpenWithLocalAds() {
+        const auto sdks = platform::InstallLocalSdks(device);
+        device.SetScreenSize({360, 640});
+        Open("BeachArea", 0);
+        sdks.ads.ShowConsentFlowForExistingUser();
+        Tap("ConsentDialog/Accept");
+    }
+
     /// Taps the button again and again while the ad, or the curtain, is coming.
     void Hammer(std::string_view button) {
         const Object target = WaitFor(button);
@@ -347,17 +356,28 @@ TEST_F(RaidScreensTest, TheLevelButtonsStayJustOverTheBannerHoweverOftenItLoads)
 
 /// The touch that closes a window is spent on it: the raid's menu, under the ad's close button, stays shut.
 TEST_F(RaidScreensTest, ClosingTheRewardedAdOpensNothingUnderItsCloseButton) {
-    const auto sdks = platform::InstallLocalSdks(device);
-    device.SetScreenSize({360, 640});
-    Open("BeachArea", 0);
-    sdks.ads.ShowConsentFlowForExistingUser();
-    Tap("ConsentDialog/Accept");
+    OpenWithLocalAds();
     Lose();
     Tap("ResetTower");
     WaitFor("FullScreenAd/Close");
     Tap("FullScreenAd/Close");
     WaitUntil([] { return !Find("FullScreenAd"); }, "the ad's end");
     RunSeconds(1);
+    EXPECT_FALSE(Find("Dropdown/Menu"));
+}
+
+/// A menu left open as the hero falls folds away with the hud, so that it is not found open when the tower is reset.
+TEST_F(RaidScreensTest, TheRaidMenuLeftOpenIsFoldedWhenTheHudComesBackAfterADefeat) {
+    OpenWithLocalAds();
+    Tap("Dropdown/MenuButton");
+    WaitFor("Dropdown/Menu");
+    Lose();
+    Tap("ResetTower");
+    WaitFor("FullScreenAd/Close");
+    RunSeconds(6);
+    Tap("FullScreenAd/Close");
+    WaitFor("Dropdown/MenuButton");
+    WaitUntilIdle();
     EXPECT_FALSE(Find("Dropdown/Menu"));
 }
 

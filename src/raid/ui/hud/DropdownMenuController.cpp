@@ -21,6 +21,12 @@ void DropdownMenuController::OnPlayerInputContextReady(ISceneController& control
     menu->SetActive(false);
 }
 
+void DropdownMenuController::OnDisable() {
+    if (menu) {
+        menu->SetActive(false);
+    }
+}
+
 void DropdownMenuController::FoldMenu() {
     if (menu->IsActiveInHierarchy()) {
         SwitchObjectAnimated(menu, false);

@@ -9,6 +9,9 @@ class DropdownMenuController : public BaseUIElementController {
 public:
     void Fields(core::FieldTable& fields) override;
     void OnPlayerInputContextReady(ISceneController& controller) override;
+    /// The hud hides behind the result screens; a menu left open would come back with it, as though the touch that
+    /// closed the screen had opened it.
+    void OnDisable() override;
 
 private:
     void ToggleMenu();
