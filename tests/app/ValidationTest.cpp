@@ -4,11 +4,13 @@
 #include "platform/gl/Picture.h"
 #include "support/FakeDevice.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/GameDriver.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <optional>
 
 namespace tarnwick::vyk {
 
@@ -33,7 +35,8 @@ TEST(Validation, ReportsEveryBrokenFileAtOnce) {
         {"scenes/Broken.json", R"({"components": {"Teapot": {}}})", "Teapot"},
         {"templates/Unused.json", R"({"model": "props/kettle"})", "props/kettle"},
         {"i18n/aa_locale_data.json", R"({"items": [)", "i18n/aa_locale_data.json"},
-        {"i18n/bb_locale_data.json", R"({"items": []})", "bb_locale_data.json: actor.bat.name is missing"},
+        {"i18n/bb_locale_data.json", R"({"items": [{"k": "a", "v": "A"}]})",
+         "bb_locale_data.json: actor.bat.name is missing"},
         {"i18n/cc_locale_data.json", R"({"items": [{"k": "a", "v": "ᚠ"}]})", "no font has \"ᚠ\""},
         {"i18n/dd_locale_data.json", R"({"items": [{"k": "a"}, {"k": "a"}]})",
          "dd_locale_data.json: The key \"a\" is repeated"},
@@ -336,6 +339,96 @@ TEST(Validation, DecodesEveryPictureSoundVideoModelAndFontAndTheGameRefusesWhatI
     device.extraAssets["sprites/icons/wide.png"] = Png(4096, 1);
     device.extraAssets["sprites/tall.png"] = Png(1, 4096);
     EXPECT_THAT(ValidateGame(device), testing::IsEmpty());
+}
+
+/// A real locale with one key's text changed by `change`, which removes the key when it gives none.
+Edit EditText(std::string key, std::function<std::optional<std::string>(std::string)> change) {
+    return [key, change](const std::string& bytes) {
+        auto locale = nlohmann::json::parse(bytes);
+        auto& items = locale["items"];
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            if ((*item)["k"] == key) {
+                if (const auto text = change((*item)["v"].get<std::string>())) {
+                    (*item)["v"] = *text;
+                } else {
+                    items.erase(item);
+                }
+                return locale.dump();
+            }
+        }
+        items.push_back({{"k", key}, {"v", *change("")}});
+        return locale.dump();
+    };
+}
+
+Edit Without(std::string key) {
+    return EditText(std::move(key), [](const std::string&) { return std::nullopt; });
+}
+
+Edit Replacing(std::string key, std::string part, std::string by) {
+    return EditText(std::move(key), [part, by](std::string text) {
+        const auto at = text.find(part);
+        return at == std::string::npos ? text : text.replace(at, part.size(), by);
+    });
+}
+
+TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
+    struct Case {
+        std::string locale;
+        std::vector<Edit> edits;
+        /// The first of validate's lines, and the line of the start-up's refusal; none for a locale that starts.
+        std::string line;
+        std::optional<std::string> refusal;
+    };
+    const auto file = [](const std::string& locale) { return "i18n/" + locale + "_locale_data.json"; };
+    const auto replaceWith = [](std::string bytes) { return [bytes](const std::string&) { return bytes; }; };
+    const std::vector<Case> cases{
+        {"de",
+         {Without("raid.goal.clearAllRooms")},
+         "raid.goal.clearAllRooms is missing",
+         "raid.goal.clearAllRooms is missing"},
+        {"ko",
+         {Without("shop.title"), Without("raid.goal.clearAllRooms")},
+         "raid.goal.clearAllRooms is missing",
+         "raid.goal.clearAllRooms is missing (and 1 more)"},
+        {"ru",
+         {Replacing("raid.level.info", "{0}", "")},
+         "raid.level.info: its placeholders and tags must be [{0}]",
+         "raid.level.info: its placeholders and tags must be [{0}]"},
+        {"es",
+         {Replacing("sdk.banner.dragon", "</color>", "</color")},
+         "sdk.banner.dragon: its placeholders and tags must be [</color> <color=#ffb01e>]",
+         "sdk.banner.dragon: its placeholders and tags must be [</color> <color=#ffb01e>]"},
+        {"fi",
+         {Replacing("locale.number.millionsFormat", "}", "")},
+         "locale.number.millionsFormat: its format does not parse",
+         R"(locale.number.millionsFormat: its format does not parse: A brace in "{0:###.#M" is not part of a placeholder)"},
+        {"it", {replaceWith(R"({"items": []})")}, "it has no texts", "it has no texts"},
+        {"jp", {replaceWith("{}")}, R"(the field "items" is missing)", R"(the field "items" is missing)"},
+        {"en", {replaceWith(R"({"items": []})")}, "it has no texts", "it has no texts"},
+        // The game never asks for a key that the default locale lacks; a misspelt key leaves the right one missing.
+        {"fr",
+         {EditText("raid.goal.clearAllRoom", [](const std::string&) { return "Videz les salles"; })},
+         "raid.goal.clearAllRoom: it is not in the default locale",
+         std::nullopt},
+    };
+    for (const Case& each : cases) {
+        test::GameDriver game;
+        std::string bytes = *game.device.ReadAsset(file(each.locale));
+        for (const Edit& edit : each.edits) {
+            bytes = edit(bytes);
+        }
+        game.device.extraAssets[file(each.locale)] = bytes;
+        const std::string line = file(each.locale) + ": " + each.line;
+        EXPECT_THAT(ValidateGame(game.device), Contains(StartsWith(line))) << line;
+        if (each.refusal) {
+            EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<core::DataError>(
+                                                    EndsWith("\n" + file(each.locale) + ": " + *each.refusal)))
+                << *each.refusal;
+        } else {
+            EXPECT_NO_THROW(game.StartWithoutScene()) << each.locale;
+        }
+    }
 }
 
 } // namespace
