@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace tarnwick::vyk {
 
@@ -372,45 +373,60 @@ Edit Replacing(std::string key, std::string part, std::string by) {
     });
 }
 
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
     struct Case {
         std::string locale;
         std::vector<Edit> edits;
-        /// The first of validate's lines, and the line of the start-up's refusal; none for a locale that starts.
+        /// Among validate's lines, and among the lines of the start-up's refusal; none for a locale that starts.
         std::string line;
         std::optional<std::string> refusal;
     };
     const auto file = [](const std::string& locale) { return "i18n/" + locale + "_locale_data.json"; };
+    const auto in = [&](const std::string& locale, const std::string& fault) { return file(locale) + ": " + fault; };
     const auto replaceWith = [](std::string bytes) { return [bytes](const std::string&) { return bytes; }; };
+    const std::string missing = "raid.goal.clearAllRooms is missing";
+    const std::string wrongMarkup = "raid.level.info: its placeholders and tags must be [{0}]";
+    const std::string wrongTags = "sdk.banner.dragon: its placeholders and tags must be [</color> <color=#ffb01e>]";
+    const std::string badFormat = "locale.number.millionsFormat: its format does not parse";
     const std::vector<Case> cases{
-        {"de",
-         {Without("raid.goal.clearAllRooms")},
-         "raid.goal.clearAllRooms is missing",
-         "raid.goal.clearAllRooms is missing"},
+        {"de", {Without("raid.goal.clearAllRooms")}, in("de", missing), in("de", missing)},
         {"ko",
          {Without("shop.title"), Without("raid.goal.clearAllRooms")},
-         "raid.goal.clearAllRooms is missing",
-         "raid.goal.clearAllRooms is missing (and 1 more)"},
-        {"ru",
-         {Replacing("raid.level.info", "{0}", "")},
-         "raid.level.info: its placeholders and tags must be [{0}]",
-         "raid.level.info: its placeholders and tags must be [{0}]"},
-        {"es",
-         {Replacing("sdk.banner.dragon", "</color>", "</color")},
-         "sdk.banner.dragon: its placeholders and tags must be [</color> <color=#ffb01e>]",
-         "sdk.banner.dragon: its placeholders and tags must be [</color> <color=#ffb01e>]"},
+         in("ko", missing),
+         in("ko", missing + " (and 1 more)")},
+        {"ru", {Replacing("raid.level.info", "{0}", "")}, in("ru", wrongMarkup), in("ru", wrongMarkup)},
+        {"es", {Replacing("sdk.banner.dragon", "</color>", "</color")}, in("es", wrongTags), in("es", wrongTags)},
         {"fi",
          {Replacing("locale.number.millionsFormat", "}", "")},
-         "locale.number.millionsFormat: its format does not parse",
-         R"(locale.number.millionsFormat: its format does not parse: A brace in "{0:###.#M" is not part of a placeholder)"},
-        {"it", {replaceWith(R"({"items": []})")}, "it has no texts", "it has no texts"},
-        {"jp", {replaceWith("{}")}, R"(the field "items" is missing)", R"(the field "items" is missing)"},
-        {"en", {replaceWith(R"({"items": []})")}, "it has no texts", "it has no texts"},
-        // The game never asks for a key that the default locale lacks; a misspelt key leaves the right one missing.
+         in("fi", badFormat),
+         in("fi", badFormat + R"(: A brace in "{0:###.#M" is not part of a placeholder)")},
+        {"it", {replaceWith(R"({"items": []})")}, in("it", "it has no texts"), in("it", "it has no texts")},
+        {"jp",
+         {replaceWith("{}")},
+         in("jp", R"(the field "items" is missing)"),
+         in("jp", R"(the field "items" is missing)")},
+        {"en", {replaceWith(R"({"items": []})")}, in("en", "it has no texts"), in("en", "it has no texts")},
+        // The text of a key that only a translation has is never shown, but the key is misspelt, left over, or lost
+        // from the default locale, whose players would then read it.
         {"fr",
          {EditText("raid.goal.clearAllRoom", [](const std::string&) { return "Videz les salles"; })},
-         "raid.goal.clearAllRoom: it is not in the default locale",
-         std::nullopt},
+         in("fr", "raid.goal.clearAllRoom: it is not in the default locale"),
+         in("fr", "raid.goal.clearAllRoom: it is not in the default locale")},
+        {"en",
+         {Without("raid.goal.clearAllRooms")},
+         in("de", "raid.goal.clearAllRooms: it is not in the default locale"),
+         in("pt", "raid.goal.clearAllRooms: it is not in the default locale")},
+        // A translation puts its placeholders where its language wants them.
+        {"ru", {Replacing("raid.level.info", "Рейд {0}", "{0,2}-й рейд")}, "", std::nullopt},
     };
     for (const Case& each : cases) {
         test::GameDriver game;
@@ -419,13 +435,14 @@ TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
             bytes = edit(bytes);
         }
         game.device.extraAssets[file(each.locale)] = bytes;
-        const std::string line = file(each.locale) + ": " + each.line;
-        EXPECT_THAT(ValidateGame(game.device), Contains(StartsWith(line))) << line;
+        const Problems problems = ValidateGame(game.device);
         if (each.refusal) {
-            EXPECT_THAT([&] { game.Launch(); }, testing::ThrowsMessage<core::DataError>(
-                                                    EndsWith("\n" + file(each.locale) + ": " + *each.refusal)))
+            EXPECT_THAT(problems, Contains(StartsWith(each.line))) << each.line;
+            EXPECT_THAT([&] { game.Launch(); },
+                        testing::ThrowsMessage<core::DataError>(testing::ResultOf(LinesOf, Contains(*each.refusal))))
                 << *each.refusal;
         } else {
+            EXPECT_THAT(problems, IsEmpty()) << each.locale;
             EXPECT_NO_THROW(game.StartWithoutScene()) << each.locale;
         }
     }

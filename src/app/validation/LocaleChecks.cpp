@@ -30,9 +30,6 @@ void CheckTexts(const std::string& path, const Texts& texts, const Texts& origin
     }
     auto& fonts = engine::Engine::Current().System<engine::Font>();
     for (const auto& [key, text] : std::map(texts.begin(), texts.end())) {
-        if (!originals.contains(key)) {
-            problems.push_back(fmt::format("{}: {}: it is not in the default locale", path, key));
-        }
         if (const auto lacking = fonts.MissingIn(text); !lacking.empty()) {
             problems.push_back(fmt::format("{}: {}: no font has \"{}\"", path, key, lacking));
         }

@@ -79,6 +79,11 @@ std::vector<std::string> FaultsOfTexts(const II18nService::TextsByKey& texts,
             AddFaultsOfText(key, text->second, original, faults);
         }
     }
+    for (const auto& each : texts) {
+        if (!originals.contains(each.first)) {
+            faults.push_back(each.first + ": it is not in the default locale");
+        }
+    }
     // Sorted only once found, since most locales have none.
     std::ranges::sort(missing);
     std::ranges::stable_sort(faults, {}, [](const std::string& fault) { return fault.substr(0, fault.find(": ")); });
