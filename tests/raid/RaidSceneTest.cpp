@@ -5,6 +5,7 @@
 #include "raid/figure/NumberBadge.h"
 #include "raid/scene/RaidInterfaces.h"
 #include "raid/tower/RoomView.h"
+#include "raid/tower/TowerView.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/RaidPlayerInputContext.h"
@@ -310,6 +311,27 @@ TEST_F(RaidSceneTest, ResetPutsTurnedFloorsAndBeatenActorsBackOnceADefeat) {
     EXPECT_THAT(ShownBadges(), SizeIs(badgesAtFirst));
     hands.Drop(1);
     ExpectViewsToMatchTheRules();
+}
+
+// The hero is sent back to the foot of the tower, and the floor where he fell goes dark no later than he leaves it.
+TEST_F(RaidSceneTest, NoFloorIsLitWhileTheHeroStandsBeforeTheTowerAfterARetry) {
+    OpenScripted(5, {{{{"Slime", 1}}}, {{{"King", 99}}}});
+    hands.Drop(0);
+    hands.Drop(1);
+    WaitUntilIdle();
+    ASSERT_THAT(Events("user_defeat"), SizeIs(1));
+
+    Scene().ResetActiveRaidTower();
+    int framesOutside = 0;
+    WaitUntil(
+        [&] {
+            if (Hero().Parent()->GetComponent<vyk::TowerView>()) {
+                ++framesOutside;
+                EXPECT_THAT(FindAll("Highlight"), IsEmpty()) << "frame " << framesOutside << " before the tower";
+            }
+            return framesOutside > 0 && Scene().PlayerInputController().IsInputEnabled();
+        },
+        "the hero to stand before the tower");
 }
 
 TEST_F(RaidSceneTest, ReturnInTheMiddleOfAFightLeavesOnceAndAtOnce) {
