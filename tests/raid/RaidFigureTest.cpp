@@ -1,9 +1,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/animation/AnimationSequencer.h"
 #include "raid/camera/Facing.h"
 #include "raid/figure/ActorView.h"
 #include "raid/tower/RoomView.h"
+#include "rules/context/GameContext.h"
+#include "rules/context/WorldMapDataContext.h"
 #include "rules/generation/RaidGenerationSettings.h"
+#include "shell/config/PlayerAssets.h"
 #include "support/game/GameTest.h"
 #include "support/raid/RaidHands.h"
 #include "support/raid/ScriptedRaid.h"
@@ -28,24 +32,57 @@ Vec2 ColumnsOf(engine::SceneObject& object) {
     return columns;
 }
 
-/// The screen's columns between the outer edges of the two pillars at the corners of the room.
-Vec2 ColumnsOfRoom(const engine::SceneObject& room) {
+/// The two pillars at the corners of the room, left and then right.
+std::array<engine::SceneObject*, 2> PillarsOf(const engine::SceneObject& room) {
     const engine::SceneObject& floor = *room.Parent();
-    Vec2 columns{std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
-    for (const float side : {-2.0F, 2.0F}) {
-        const Vec3 corner = room.ToWorld({side, 0.9F, 0});
-        engine::SceneObject* nearest = nullptr;
+    std::array<engine::SceneObject*, 2> pillars{};
+    for (int side = 0; side < 2; ++side) {
+        const Vec3 corner = room.ToWorld({side == 0 ? -2 : 2, 0.9F, 0});
         for (int index = 0; index < floor.ChildCount(); ++index) {
             engine::SceneObject& child = floor.Child(index);
             if (child.Name.starts_with("Pillar") &&
-                (!nearest || glm::distance(child.Position(), corner) < glm::distance(nearest->Position(), corner))) {
-                nearest = &child;
+                (!pillars.at(side) ||
+                 glm::distance(child.Position(), corner) < glm::distance(pillars.at(side)->Position(), corner))) {
+                pillars.at(side) = &child;
             }
         }
-        const Vec2 pillar = ColumnsOf(*nearest);
-        columns = {std::min(columns.x, pillar.x), std::max(columns.y, pillar.y)};
     }
-    return columns;
+    return pillars;
+}
+
+/// The screen's columns between the outer edges of the two pillars at the corners of the room.
+Vec2 ColumnsOfRoom(const engine::SceneObject& room) {
+    const auto [left, right] = PillarsOf(room);
+    return {ColumnsOf(*left).x, ColumnsOf(*right).y};
+}
+
+/// The box round the meshes on and below the object, in the room's space.
+std::pair<Vec3, Vec3> BoxIn(const engine::SceneObject& room, engine::SceneObject& object) {
+    std::pair box{Vec3(std::numeric_limits<float>::max()), Vec3(-std::numeric_limits<float>::max())};
+    for (const auto& renderer : object.GetComponentsInChildren<engine::MeshRenderer>()) {
+        for (const Vec3 corner : renderer->SharedMesh->positions) {
+            const Vec3 point = room.ToLocal(renderer->Object().ToWorld(corner));
+            box = {glm::min(box.first, point), glm::max(box.second, point)};
+        }
+    }
+    return box;
+}
+
+/// No figure that stands in a room reaches into its pillars.
+void ExpectFiguresClearOfThePillars() {
+    for (const auto& figure : engine::Engine::Current().Scenes.FindComponents<vyk::ActorView>()) {
+        const auto room = figure->Object().GetComponentInParents<vyk::RoomView>();
+        if (!room || !figure->ShowsHP()) {
+            continue;
+        }
+        const auto [least, most] = BoxIn(room->Object(), *figure->Object().Find("Figure"));
+        const auto [left, right] = PillarsOf(room->Object());
+        const float leftEdge = BoxIn(room->Object(), *left).second.x;
+        const float rightEdge = BoxIn(room->Object(), *right).first.x;
+        EXPECT_TRUE(least.x > leftEdge && most.x < rightEdge)
+            << figure->Name() << " stands over " << least.x << " to " << most.x << " between pillars at " << leftEdge
+            << " and " << rightEdge;
+    }
 }
 
 /// No figure that shows is seen beyond the walls of its room.
@@ -93,6 +130,31 @@ TEST_F(RaidFigureTest, NoFigureIsSeenOutsideItsRoomFromAnyAngleInAnyAreasLook) {
             hands.Circle(6);
             RunSeconds(0.2F);
             ExpectFiguresWithinTheirRooms();
+        }
+        Kill();
+    }
+}
+
+// The widest figures, at the ends of the rooms, and the hero as he starts and as he steps up to each actor.
+TEST_F(RaidFigureTest, EveryHeroAndActorStandsClearOfThePillarsOfItsRoom) {
+    const Floors floors{{{{"Dragon", 1}, {"Bat", 1}, {"Cactus", 1}}},
+                        {{{"Goblin", 1}, {"Yeti", 1}}},
+                        {{{"Archer", 1}, {"Imp", 1}, {"Dragon", 1}}},
+                        {{{"Golem", 1}}}};
+    for (const char* heroType : {"Scout", "Warrior", "Thief", "Mage"}) {
+        SCOPED_TRACE(heroType);
+        StartWithScriptedBeach(*this, 50, {floors});
+        Service<vyk::GameContext>().WorldMapContext->Hero->Entity->HeroType = &Asset<vyk::HeroTypeSO>(heroType);
+        hands.Open("BeachArea", 0);
+        ExpectFiguresClearOfThePillars();
+        for (int row = 0; row < std::ssize(floors); ++row) {
+            hands.Drop(row);
+            WaitUntil(
+                [&] {
+                    ExpectFiguresClearOfThePillars();
+                    return code::AnimationSequencer::Instance()->NoMoreAnimations();
+                },
+                "the fight");
         }
         Kill();
     }
