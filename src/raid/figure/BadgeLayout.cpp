@@ -111,7 +111,7 @@ float BadgeLayout::LiftOf(const Slot& upper, float fit, const std::vector<engine
     for (std::size_t index = 0; index < slots.size(); index += 2) {
         const Slot& lower = slots[index];
         if (std::abs(lower.foot.x - upper.foot.x) < (lower.size.x + upper.size.x) / 2 * fit + gap) {
-            lift = std::max(lift, lower.foot.y + offsets[index].y + lower.size.y * fit + gap - upper.foot.y);
+            lift = std::max(lift, lower.foot.y + offsets[index].y + lower.size.y * fit + rowGap - upper.foot.y);
         }
     }
     return lift;
@@ -123,9 +123,9 @@ float BadgeLayout::ClearanceOf(const Slot& slot, float nudge, float fit) const {
     float lift = 0;
     for (const Slot& other : slots) {
         const bool covers = other.body.Size().x > 0 && other.body.min.x < middle + halfWidth &&
-                            other.body.max.x > middle - halfWidth && other.body.max.y + gap > slot.foot.y;
+                            other.body.max.x > middle - halfWidth && other.body.max.y + rowGap > slot.foot.y;
         if (&other != &slot && covers) {
-            lift = std::max(lift, other.body.max.y + gap - slot.foot.y);
+            lift = std::max(lift, other.body.max.y + rowGap - slot.foot.y);
         }
     }
     return lift;

@@ -10,7 +10,8 @@ namespace tarnwick::vyk {
 class BadgeLayout : public engine::Component {
 public:
     void Fields(core::FieldTable& fields) override {
-        fields("gap", gap)("longestNudge", longestNudge)("frontAngle", frontAngle)("ceiling", ceiling);
+        fields("gap", gap)("rowGap", rowGap)("longestNudge", longestNudge)("frontAngle", frontAngle);
+        fields("ceiling", ceiling);
         fields("leastFit", leastFit);
     }
 
@@ -44,8 +45,9 @@ private:
     /// The share of its size that the tightest badge has left under the ceiling.
     float Headroom(const std::vector<engine::Vec2>& offsets, float fit) const;
 
-    /// In world units.
+    /// In world units: between badges side by side, and over what a badge rises above.
     float gap = 0;
+    float rowGap = 0;
     float longestNudge = 0;
     /// The degrees up to which a room counts as seen from the front.
     float frontAngle = 0;
