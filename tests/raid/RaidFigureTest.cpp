@@ -102,13 +102,49 @@ void ExpectFiguresWithinTheirRooms() {
     }
 }
 
+/// Where the object is seen, and how far the nearest of it is from the camera.
+std::pair<engine::Rect, float> SightOf(engine::SceneObject& object) {
+    const auto camera = engine::Camera::Main();
+    engine::Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(-std::numeric_limits<float>::max())};
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& renderer : object.GetComponentsInChildren<engine::MeshRenderer>()) {
+        for (const Vec3 corner : renderer->SharedMesh->positions) {
+            const Vec3 seen = camera->WorldToScreen(renderer->Object().ToWorld(corner));
+            area = {glm::min(area.min, Vec2(seen)), glm::max(area.max, Vec2(seen))};
+            nearest = std::min(nearest, seen.z);
+        }
+    }
+    return {area, nearest};
+}
+
+/// No plant round the foot of a tower stands in front of a figure that stands.
+void ExpectNoPlantBeforeAFigure() {
+    for (const auto& figure : engine::Engine::Current().Scenes.FindComponents<vyk::ActorView>()) {
+        if (!figure->ShowsHP()) {
+            continue;
+        }
+        const auto [body, depth] = SightOf(*figure->Object().Find("Figure"));
+        for (const auto& footing : GameDriver::FindAll("Footing")) {
+            for (const auto& plant : footing->SelfAndDescendants()) {
+                if (!plant->Name.starts_with("Plant")) {
+                    continue;
+                }
+                const auto [leaves, nearest] = SightOf(*plant);
+                const Vec2 shared = glm::min(body.max, leaves.max) - glm::max(body.min, leaves.min);
+                EXPECT_FALSE(nearest < depth && shared.x > 1 && shared.y > 1)
+                    << plant->Name << " stands before " << figure->Name() << " over " << shared.x << "x" << shared.y;
+            }
+        }
+    }
+}
+
 class RaidFigureTest : public GameTest {
 protected:
     RaidHands hands{*this};
 };
 
 // Each floor turns its rooms another way, and the camera goes all round the tower.
-TEST_F(RaidFigureTest, NoFigureIsSeenOutsideItsRoomFromAnyAngleInAnyAreasLook) {
+TEST_F(RaidFigureTest, NoFigureIsSeenOutsideItsRoomNorBehindAPlantFromAnyAngleInAnyAreasLook) {
     Launch();
     std::set<std::string> looks;
     for (const auto* raids : engine::Engine::Current().Data.All<vyk::IRaidGenerationSettings>()) {
@@ -116,20 +152,28 @@ TEST_F(RaidFigureTest, NoFigureIsSeenOutsideItsRoomFromAnyAngleInAnyAreasLook) {
     }
     Kill();
     ASSERT_GT(looks.size(), 5);
-    const Actors one{{"Guard", 5}};
-    const Actors two{{"Cactus", 1}, {"King", 2}};
-    const Actors three{{"Dragon", 1}, {"Golem", 1}, {"Cactus", 1}};
-    const Floors floors{{one, two, three, one, two}, {two, three, one, two, three}, {three, one, two, three, one}};
+    const std::vector<Actors> rooms{
+        {{"Guard", 5}}, {{"Cactus", 1}, {"King", 2}}, {{"Dragon", 1}, {"Golem", 1}, {"Cactus", 1}}};
+    int width = 0;
     for (const std::string& look : looks) {
-        SCOPED_TRACE(look);
+        // Each look with another width of tower, all widths in turn.
+        width = width % 5 + 1;
+        SCOPED_TRACE(fmt::format("{}, {} rooms wide", look, width));
+        Floors floors(3);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < width; ++column) {
+                floors[row].push_back(rooms[(row + column + 1) % rooms.size()]);
+            }
+        }
         StartWithScriptedBeach(*this, 50, {floors}, look);
         hands.Open("BeachArea", 0);
-        hands.Drop(1);
+        hands.Drop(0);
         for (int step = 0; step < 60; ++step) {
             SCOPED_TRACE(fmt::format("turned by {} degrees", 6 * step));
             hands.Circle(6);
             RunSeconds(0.2F);
             ExpectFiguresWithinTheirRooms();
+            ExpectNoPlantBeforeAFigure();
         }
         Kill();
     }

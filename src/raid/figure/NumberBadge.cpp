@@ -41,7 +41,7 @@ engine::Rect NumberBadge::Area(const engine::Transform& eye, float depth, const 
 }
 
 engine::Rect NumberBadge::FigureArea(const engine::Transform& eye, float depth) {
-    if (!IsInView() || !FigureBounds()) {
+    if (!FigureBounds()) {
         return {};
     }
     const engine::Bounds& bounds = *figureBounds;

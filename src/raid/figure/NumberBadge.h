@@ -24,7 +24,7 @@ public:
     float Depth(const engine::Transform& eye) const { return eye.ToLocal(Anchor()).z; }
     /// What it would cover of a plane at that depth before the camera, in world units; nothing when it does not show.
     engine::Rect Area(const engine::Transform& eye, float depth, const Arrangement& arrangement) const;
-    /// What the body of its figure covers of that plane, as the box round it at rest; nothing when it does not show.
+    /// What the body of its figure covers of that plane, as the box round it at rest, whether its number shows or not.
     engine::Rect FigureArea(const engine::Transform& eye, float depth);
     /// The degrees from the front of its room at which the camera looks at it.
     float ViewAngle() const { return viewAngle; }
