@@ -11,6 +11,7 @@
 #include "raid/figure/HeroView.h"
 #include "raid/scene/PredefinedRaidSceneController.h"
 #include "raid/scene/RaidPlayerInputController.h"
+#include "raid/tower/FoliageCutaway.h"
 #include "raid/tower/RaidView.h"
 #include "raid/tower/SectionRoofView.h"
 #include "raid/tower/SectionView.h"
@@ -26,6 +27,7 @@ void RegisterRaidTypes(engine::Types& types) {
     components.Add<RaidCameraView, DistantHaze>();
     components
         .Add<RaidView, TowerView, TowerGround, WidthVariants, SectionView, SectionRoofView, RoomView, ActorSpacing>();
+    components.Add<FoliageCutaway>();
     components.Add<ActorView, HeroView, NumberBadge, BadgeLayout, DoorstepBadge>();
     components.Add<ActorAnimationController, EnemyAnimationController, RaidHeroAnimationController>();
     components.Add<ActorAnimationEventsController, ActorAnimationTestController>();

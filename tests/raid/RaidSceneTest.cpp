@@ -2,9 +2,9 @@
 #include "engine/render/ModelRoot.h"
 #include "framework/animation/AnimationSequencer.h"
 #include "raid/figure/HeroView.h"
-#include "raid/figure/NumberBadge.h"
 #include "raid/scene/RaidInterfaces.h"
 #include "raid/tower/RoomView.h"
+#include "raid/tower/TowerView.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/context/GameContext.h"
 #include "rules/context/RaidPlayerInputContext.h"
@@ -17,6 +17,7 @@
 #include "shell/view/ObjectOf.h"
 #include "support/game/GameTest.h"
 #include "support/raid/RaidHands.h"
+#include "support/raid/ScreenAreas.h"
 #include "support/raid/ScriptedRaid.h"
 
 #include <nlohmann/json.hpp>
@@ -82,31 +83,13 @@ protected:
         return tower.Height - standing;
     }
 
-    /// In pixels.
-    static std::vector<engine::Rect> ShownBadges() {
-        std::vector<engine::Rect> shown;
-        for (const auto& badge : engine::Engine::Current().Scenes.FindComponents<vyk::NumberBadge>()) {
-            const engine::SceneObject& object = badge->Object();
-            const engine::Rect own = object.GetComponent<engine::RectTransform>()->PlacedRect();
-            const auto pixelOf = [&](Vec2 corner) {
-                const auto facing = engine::Camera::Main()->Object().Rotation();
-                return ToScreen(object.Position() + facing * Vec3(corner * object.WorldScale().x, 0));
-            };
-            if (object.WorldScale().x > 0) {
-                shown.push_back({pixelOf(own.min), pixelOf(own.max)});
-            }
-        }
-        return shown;
-    }
-
     static void ExpectBadgesApart(float leastHeight) {
         const auto badges = ShownBadges();
         ASSERT_THAT(badges, testing::Not(IsEmpty()));
         for (std::size_t first = 0; first < badges.size(); ++first) {
-            EXPECT_GE(badges[first].Size().y, leastHeight);
+            EXPECT_GE(badges[first].pixels.Size().y, leastHeight);
             for (std::size_t second = 0; second < first; ++second) {
-                const Vec2 shared =
-                    glm::min(badges[first].max, badges[second].max) - glm::max(badges[first].min, badges[second].min);
+                const Vec2 shared = Shared(badges[first].pixels, badges[second].pixels);
                 EXPECT_LT(std::min(shared.x, shared.y), 1) << "badges " << first << " and " << second;
             }
         }
@@ -311,6 +294,27 @@ TEST_F(RaidSceneTest, ResetPutsTurnedFloorsAndBeatenActorsBackOnceADefeat) {
     EXPECT_THAT(ShownBadges(), SizeIs(badgesAtFirst));
     hands.Drop(1);
     ExpectViewsToMatchTheRules();
+}
+
+// The hero is sent back to the foot of the tower, and the floor where he fell goes dark no later than he leaves it.
+TEST_F(RaidSceneTest, NoFloorIsLitWhileTheHeroStandsBeforeTheTowerAfterARetry) {
+    OpenScripted(5, {{{{"Slime", 1}}}, {{{"King", 99}}}});
+    hands.Drop(0);
+    hands.Drop(1);
+    WaitUntilIdle();
+    ASSERT_THAT(Events("user_defeat"), SizeIs(1));
+
+    Scene().ResetActiveRaidTower();
+    int framesOutside = 0;
+    WaitUntil(
+        [&] {
+            if (Hero().Parent()->GetComponent<vyk::TowerView>()) {
+                ++framesOutside;
+                EXPECT_THAT(FindAll("Highlight"), IsEmpty()) << "frame " << framesOutside << " before the tower";
+            }
+            return framesOutside > 0 && Scene().PlayerInputController().IsInputEnabled();
+        },
+        "the hero to stand before the tower");
 }
 
 TEST_F(RaidSceneTest, ReturnInTheMiddleOfAFightLeavesOnceAndAtOnce) {

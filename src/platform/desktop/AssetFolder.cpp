@@ -10,18 +10,27 @@
 
 namespace tarnwick::platform {
 
-AssetFolder::AssetFolder() {
+namespace {
+
+std::filesystem::path ProgramFolder() {
     const std::unique_ptr<char, void (*)(void*)> programFolder(SDL_GetBasePath(), SDL_free);
-    root = std::filesystem::path(programFolder ? programFolder.get() : ".") / "assets";
-    if (!std::filesystem::is_directory(root)) {
-        throw core::DataError("The game's files are missing: there is no folder " + root.string());
+    return programFolder ? programFolder.get() : ".";
+}
+
+} // namespace
+
+AssetFolder::AssetFolder() : AssetFolder(ProgramFolder() / "assets") {}
+
+AssetFolder::AssetFolder(std::filesystem::path root) : root(std::move(root)) {
+    if (!std::filesystem::is_directory(this->root)) {
+        throw core::DataError("The game's files are missing: there is no folder " + this->root.string());
     }
 }
 
 std::vector<std::string> AssetFolder::List() const {
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file()) {
+        if (!entry.is_directory()) {
             paths.push_back(entry.path().lexically_relative(root).generic_string());
         }
     }

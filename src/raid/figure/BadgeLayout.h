@@ -4,12 +4,15 @@
 
 namespace tarnwick::vyk {
 
-/// Keeps the badges of a floor from covering each other, as the camera sees them. They are nudged apart if that is
-/// enough. Otherwise every second one is lifted, and all shrink when even two rows are too short for them.
+/// Keeps the badges of a floor from covering each other, or the other figures, as the camera sees them. They are
+/// nudged apart if that is enough. Otherwise every second one is lifted, and all shrink when even two rows are too
+/// short for them or too tall for the room.
 class BadgeLayout : public engine::Component {
 public:
     void Fields(core::FieldTable& fields) override {
-        fields("gap", gap)("longestNudge", longestNudge)("frontAngle", frontAngle);
+        fields("gap", gap)("rowGap", rowGap)("longestNudge", longestNudge)("frontAngle", frontAngle);
+        fields("ceiling", ceiling);
+        fields("leastFit", leastFit);
     }
 
 private:
@@ -19,6 +22,10 @@ private:
         engine::Vec2 foot{0};
         engine::Vec2 size{0};
         float nudge = 0;
+        /// What its figure's body covers.
+        engine::Rect body;
+        /// The height of the room's ceiling over the figure.
+        float ceiling = 0;
     };
 
     void OnTreeChanged() override { isListStale = true; }
@@ -30,13 +37,24 @@ private:
     /// False when a badge would end too far from its figure.
     bool NudgeApart();
     float FitOfTwoRows() const;
-    float LiftOf(const Slot& upper, float fit) const;
+    /// How far each badge moves at that size: those of the lower row only to clear the other figures.
+    std::vector<engine::Vec2> Offsets(bool isOneRow, float fit) const;
+    float LiftOf(const Slot& upper, float fit, const std::vector<engine::Vec2>& offsets) const;
+    /// How far it must rise to clear the bodies of the other figures that it would cover.
+    float ClearanceOf(const Slot& slot, float nudge, float fit) const;
+    /// The share of its size that the tightest badge has left under the ceiling.
+    float Headroom(const std::vector<engine::Vec2>& offsets, float fit) const;
 
-    /// In world units.
+    /// In world units: between badges side by side, and over what a badge rises above.
     float gap = 0;
+    float rowGap = 0;
     float longestNudge = 0;
     /// The degrees up to which a room counts as seen from the front.
     float frontAngle = 0;
+    /// The floor's own height that no badge reaches above, unless it would have to shrink below the least fit to keep
+    /// under it, which stays readable.
+    float ceiling = 0;
+    float leastFit = 0;
 
     std::vector<core::Handle<NumberBadge>> badges;
     bool isListStale = true;

@@ -7,13 +7,17 @@ namespace tarnwick::vyk {
 
 namespace {
 
+bool Overlap(const engine::Rect& first, const engine::Rect& second) {
+    const engine::Vec2 shared = glm::min(first.max, second.max) - glm::max(first.min, second.min);
+    return shared.x > 0 && shared.y > 0;
+}
+
 bool CoversAnother(const NumberBadge& badge, const engine::Transform& eye) {
     const float depth = badge.Depth(eye);
     const engine::Rect own = badge.Area(eye, depth, {});
-    return std::ranges::any_of(NumberBadge::All(), [&](const NumberBadge* other) {
-        const engine::Rect area = other->Area(eye, depth, other->WantedArrangement());
-        const engine::Vec2 shared = glm::min(own.max, area.max) - glm::max(own.min, area.min);
-        return other != &badge && shared.x > 0 && shared.y > 0;
+    return std::ranges::any_of(NumberBadge::All(), [&](NumberBadge* other) {
+        return other != &badge && (Overlap(own, other->Area(eye, depth, other->WantedArrangement())) ||
+                                   Overlap(own, other->FigureArea(eye, depth)));
     });
 }
 

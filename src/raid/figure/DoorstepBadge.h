@@ -5,7 +5,7 @@
 namespace tarnwick::vyk {
 
 /// Stands beside the hero's badge. While he waits in front of a tower, where no floor lays it out, this moves it down
-/// to his feet whenever it would cover another.
+/// to his feet whenever it would cover another badge or another figure.
 class DoorstepBadge : public engine::Component {
 public:
     void Fields(core::FieldTable& fields) override { fields.Required("tail", tail)("drop", drop); }

@@ -104,6 +104,10 @@ void HeroView::OnMoveToTower(core::Handle<ITowerView> tower) {
 }
 
 void HeroView::StandBefore(TowerView& tower) {
+    // A retry queues his move out before the room's light goes off.
+    if (const auto room = Object().Parent() ? Object().Parent()->GetComponent<RoomView>() : nullptr) {
+        room->TurnLightOff();
+    }
     opponents.clear();
     Object().SetParent(tower.Object(), false);
     Object().SetPosition(tower.HeroInitialPosition());

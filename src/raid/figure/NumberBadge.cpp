@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Roster.h"
 #include "engine/tween/Tweens.h"
 #include "raid/camera/Facing.h"
@@ -37,6 +38,43 @@ engine::Rect NumberBadge::Area(const engine::Transform& eye, float depth, const 
     const float scale = IsInView() ? unitScale * arrangement.fit * Object().Parent()->WorldScale().x : 0;
     const engine::Rect own = canvas->PlacedRect();
     return {(foot + own.min * scale) * perspective, (foot + own.max * scale) * perspective};
+}
+
+engine::Rect NumberBadge::FigureArea(const engine::Transform& eye, float depth) {
+    if (!FigureBounds()) {
+        return {};
+    }
+    const engine::Bounds& bounds = *figureBounds;
+    engine::Vec2 least(std::numeric_limits<float>::max());
+    engine::Vec2 most = -least;
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
+        const engine::Vec3 seen = eye.ToLocal(Object().Parent()->ToWorld(bounds.center + sign * bounds.halfSize));
+        const engine::Vec2 point = engine::Vec2(seen) * (depth / std::max(seen.z, 1.0F));
+        least = glm::min(least, point);
+        most = glm::max(most, point);
+    }
+    return {least, most};
+}
+
+// The marker stands beside the body in the figure's model, so the model is the marker's parent.
+const std::optional<engine::Bounds>& NumberBadge::FigureBounds() {
+    constexpr float SHRUNK = 0.01F;
+    const engine::SceneObject& figure = *Object().Parent();
+    if (!figureBounds && figure.WorldScale().x > SHRUNK) {
+        engine::Vec3 least(std::numeric_limits<float>::max());
+        engine::Vec3 most = -least;
+        for (const auto& renderer : marker->Parent()->GetComponentsInChildren<engine::MeshRenderer>()) {
+            for (const engine::Vec3 corner : renderer->SharedMesh->positions) {
+                const engine::Vec3 point = figure.ToLocal(renderer->Object().ToWorld(corner));
+                least = glm::min(least, point);
+                most = glm::max(most, point);
+            }
+        }
+        figureBounds =
+            least.x <= most.x ? engine::Bounds{(least + most) * 0.5F, (most - least) * 0.5F} : engine::Bounds{};
+    }
+    return figureBounds;
 }
 
 void NumberBadge::Pulse() {

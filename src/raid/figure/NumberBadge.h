@@ -24,6 +24,8 @@ public:
     float Depth(const engine::Transform& eye) const { return eye.ToLocal(Anchor()).z; }
     /// What it would cover of a plane at that depth before the camera, in world units; nothing when it does not show.
     engine::Rect Area(const engine::Transform& eye, float depth, const Arrangement& arrangement) const;
+    /// What the body of its figure covers of that plane, as the box round it at rest, whether its number shows or not.
+    engine::Rect FigureArea(const engine::Transform& eye, float depth);
     /// The degrees from the front of its room at which the camera looks at it.
     float ViewAngle() const { return viewAngle; }
     /// It glides there; a fit of 0 hides it.
@@ -39,6 +41,8 @@ private:
     void OnFrame() override;
     bool IsInView() const { return viewAngle < widestAngle; }
     engine::Vec3 Anchor() const { return Object().Parent()->ToWorld(engine::UP * anchorHeight); }
+    /// In the figure's own space, taken when it is first asked for and the figure has not shrunk away.
+    const std::optional<engine::Bounds>& FigureBounds();
 
     core::Handle<engine::SceneObject> marker;
     /// The degrees from the front of the room beyond which it does not show.
@@ -46,6 +50,7 @@ private:
 
     core::Handle<engine::RectTransform> canvas;
     float anchorHeight = 0;
+    std::optional<engine::Bounds> figureBounds;
     float unitScale = 1;
     float viewAngle = 0;
     float swell = 1;

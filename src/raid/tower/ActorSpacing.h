@@ -9,7 +9,8 @@ class ActorSpacing : public engine::Component {
 public:
     void Fields(core::FieldTable& fields) override { fields("sharesByCount", sharesByCount); }
 
-    /// The share of the way from the room's first place to its last. Throws for more actors than a room holds.
+    /// The share of the way from the room's first place to its last, which may reach beyond either. Throws for more
+    /// actors than a room holds.
     float ShareOf(std::size_t index, std::size_t count) const { return sharesByCount.at(count - 1).at(index); }
 
 private:

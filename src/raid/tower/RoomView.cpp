@@ -1,8 +1,8 @@
 #include "raid/tower/RoomView.h"
 
 #include "engine/render/MeshRenderer.h"
-
 #include "engine/tween/Tweens.h"
+#include "raid/figure/ActorView.h"
 #include "rules/raid/ElementAt.h"
 #include "shell/application/ApplicationController.h"
 #include "shell/config/ApplicationSettingsSO.h"
@@ -55,6 +55,17 @@ std::optional<engine::Vec2> RoomView::FloorPropsSpan() const {
         }
     }
     return span;
+}
+
+void RoomView::ShowFigures(bool show) {
+    if (std::exchange(areFiguresShown, show) == show) {
+        return;
+    }
+    for (int index = 0; index < Object().ChildCount(); ++index) {
+        if (engine::SceneObject& child = Object().Child(index); child.GetComponent<ActorView>()) {
+            child.SetActive(show);
+        }
+    }
 }
 
 void RoomView::OnHeroEnters() {

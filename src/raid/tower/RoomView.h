@@ -27,11 +27,14 @@ public:
     /// From left to right, in the room's own x: what the furniture on show takes of the floor, under the things that
     /// hang on the walls. Empty when nothing stands there.
     std::optional<engine::Vec2> FloorPropsSpan() const;
+    /// At once, for a hero who is taken out of the room before its own change of light comes up in the queue.
+    void TurnLightOff() const;
+    /// Switches the figures that stand in it on or off, when that changes.
+    void ShowFigures(bool show);
 
 private:
     void TurnLightOn() const;
     void TurnRedLightOn() const;
-    void TurnLightOff() const;
 
     core::Handle<engine::Text> indexInTowerPathText;
     core::Handle<engine::SceneObject> heroPosition;
@@ -43,6 +46,7 @@ private:
     core::Handle<engine::SceneObject> light;
     /// What shows that the hero cannot get here.
     core::Handle<engine::SceneObject> redLight;
+    bool areFiguresShown = true;
 };
 
 } // namespace tarnwick::vyk

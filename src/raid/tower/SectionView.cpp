@@ -49,12 +49,15 @@ engine::Vec3 SectionView::HighestPosition() const {
 
 void SectionView::OnFrame() {
     constexpr float OUT_OF_SIGHT = 100;
+    // Beyond this the pillars hide the inside of a room, and its figures would only show where they stand in front.
+    constexpr float FIGURES_OUT_OF_SIGHT = 85;
     const auto camera = engine::Camera::Main();
     for (const auto& room : roomViews) {
-        const bool isSeen = !camera || AngleFromFront(room->Object(), camera->Object().Position()) < OUT_OF_SIGHT;
-        if (isSeen != room->Object().IsActiveSelf()) {
+        const float angle = camera ? AngleFromFront(room->Object(), camera->Object().Position()) : 0;
+        if (const bool isSeen = angle < OUT_OF_SIGHT; isSeen != room->Object().IsActiveSelf()) {
             room->Object().SetActive(isSeen);
         }
+        room->ShowFigures(angle < FIGURES_OUT_OF_SIGHT);
     }
 }
 

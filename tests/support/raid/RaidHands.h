@@ -24,6 +24,8 @@ public:
     void Turn(int direction);
     /// Drags the camera round the tower by about that many degrees.
     void Circle(float degrees);
+    /// Holds a finger and moves it that way, a little each frame, until the condition holds or two seconds are over.
+    void DragUntil(engine::Vec2 direction, const GameDriver::Condition& isDone);
     /// Makes the player's next move; false when there is none, or the raid is won or lost.
     bool Move(const RaidPlayer& player = FollowThePath);
     /// Moves until the raid is won, lost or stuck, and waits for the animations. True when it is won.
@@ -38,8 +40,6 @@ public:
 
 private:
     void WaitForInput();
-    /// Holds a finger and moves it that way, a little each frame, until the condition holds or two seconds are over.
-    void DragUntil(engine::Vec2 direction, const GameDriver::Condition& isDone);
 
     GameDriver& game;
 };

@@ -38,7 +38,7 @@ json TowerRecord(const Floors& floors, int& id) {
 
 } // namespace
 
-void StartWithScriptedBeach(GameDriver& game, int heroHP, const std::vector<Floors>& towers) {
+void StartWithScriptedBeach(GameDriver& game, int heroHP, const std::vector<Floors>& towers, std::string_view look) {
     json scene = json::parse(game.device.ReadAsset("scenes/Raid.json").value());
     scene["name"] = "ScriptedRaid";
     scene["components"] = {{"PredefinedRaidSceneController", scene["components"]["RaidSceneController"]}};
@@ -55,7 +55,7 @@ void StartWithScriptedBeach(GameDriver& game, int heroHP, const std::vector<Floo
                             {"hpForTowers", std::vector(towers.size(), heroHP)}};
     data["ScriptedRaid"] = {{"type", "PredefinedRaidGenerationSettingsSO"},
                             {"raidSceneName", "ScriptedRaid"},
-                            {"viewTemplate", "raid/Beach"},
+                            {"viewTemplate", look},
                             {"heroGenerationSettings", "ScriptedHero"},
                             {"raid", raid}};
     game.device.extraAssets["data/scripted_raid.json"] = data.dump();
