@@ -26,9 +26,10 @@ Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types t
     LoadGameData();
     ThrowIfAny(CheckStoragesAndPrices(engine.Data));
     ThrowIfAny(MissingScenes(engine.Assets, engine.Data));
-    // Only the containers and headers, which costs little: what only decoding tells is for the data check.
+    // Only the containers, the headers and the locales' texts, which cost little: what only decoding tells is for the
+    // data check.
     auto brokenFiles = engine.Assets.BrokenFiles();
-    std::ranges::move(code::UnreadableLocales(engine.Assets, engine.Data), std::back_inserter(brokenFiles));
+    std::ranges::move(code::BrokenLocales(engine.Assets, engine.Data), std::back_inserter(brokenFiles));
     ThrowIfAny(brokenFiles);
     // Opens the fonts: a broken one must end the start-up, not fail again in every frame.
     device.Glyphs().BaselineDrop();

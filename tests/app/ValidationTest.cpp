@@ -4,11 +4,14 @@
 #include "platform/gl/Picture.h"
 #include "support/FakeDevice.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/GameDriver.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 namespace tarnwick::vyk {
 
@@ -33,7 +36,8 @@ TEST(Validation, ReportsEveryBrokenFileAtOnce) {
         {"scenes/Broken.json", R"({"components": {"Teapot": {}}})", "Teapot"},
         {"templates/Unused.json", R"({"model": "props/kettle"})", "props/kettle"},
         {"i18n/aa_locale_data.json", R"({"items": [)", "i18n/aa_locale_data.json"},
-        {"i18n/bb_locale_data.json", R"({"items": []})", "bb_locale_data.json: actor.bat.name is missing"},
+        {"i18n/bb_locale_data.json", R"({"items": [{"k": "a", "v": "A"}]})",
+         "bb_locale_data.json: actor.bat.name is missing"},
         {"i18n/cc_locale_data.json", R"({"items": [{"k": "a", "v": "ᚠ"}]})", "no font has \"ᚠ\""},
         {"i18n/dd_locale_data.json", R"({"items": [{"k": "a"}, {"k": "a"}]})",
          "dd_locale_data.json: The key \"a\" is repeated"},
@@ -336,6 +340,112 @@ TEST(Validation, DecodesEveryPictureSoundVideoModelAndFontAndTheGameRefusesWhatI
     device.extraAssets["sprites/icons/wide.png"] = Png(4096, 1);
     device.extraAssets["sprites/tall.png"] = Png(1, 4096);
     EXPECT_THAT(ValidateGame(device), testing::IsEmpty());
+}
+
+/// A real locale with one key's text changed by `change`, which removes the key when it gives none.
+Edit EditText(std::string key, std::function<std::optional<std::string>(std::string)> change) {
+    return [key, change](const std::string& bytes) {
+        auto locale = nlohmann::json::parse(bytes);
+        auto& items = locale["items"];
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            if ((*item)["k"] == key) {
+                if (const auto text = change((*item)["v"].get<std::string>())) {
+                    (*item)["v"] = *text;
+                } else {
+                    items.erase(item);
+                }
+                return locale.dump();
+            }
+        }
+        items.push_back({{"k", key}, {"v", *change("")}});
+        return locale.dump();
+    };
+}
+
+Edit Without(std::string key) {
+    return EditText(std::move(key), [](const std::string&) { return std::nullopt; });
+}
+
+Edit Replacing(std::string key, std::string part, std::string by) {
+    return EditText(std::move(key), [part, by](std::string text) {
+        const auto at = text.find(part);
+        return at == std::string::npos ? text : text.replace(at, part.size(), by);
+    });
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
+    struct Case {
+        std::string locale;
+        std::vector<Edit> edits;
+        /// Among validate's lines, and among the lines of the start-up's refusal; none for a locale that starts.
+        std::string line;
+        std::optional<std::string> refusal;
+    };
+    const auto file = [](const std::string& locale) { return "i18n/" + locale + "_locale_data.json"; };
+    const auto in = [&](const std::string& locale, const std::string& fault) { return file(locale) + ": " + fault; };
+    const auto replaceWith = [](std::string bytes) { return [bytes](const std::string&) { return bytes; }; };
+    const std::string missing = "raid.goal.clearAllRooms is missing";
+    const std::string wrongMarkup = "raid.level.info: its placeholders and tags must be [{0}]";
+    const std::string wrongTags = "sdk.banner.dragon: its placeholders and tags must be [</color> <color=#ffb01e>]";
+    const std::string badFormat = "locale.number.millionsFormat: its format does not parse";
+    const std::vector<Case> cases{
+        {"de", {Without("raid.goal.clearAllRooms")}, in("de", missing), in("de", missing)},
+        {"ko",
+         {Without("shop.title"), Without("raid.goal.clearAllRooms")},
+         in("ko", missing),
+         in("ko", missing + " (and 1 more)")},
+        {"ru", {Replacing("raid.level.info", "{0}", "")}, in("ru", wrongMarkup), in("ru", wrongMarkup)},
+        {"es", {Replacing("sdk.banner.dragon", "</color>", "</color")}, in("es", wrongTags), in("es", wrongTags)},
+        {"fi",
+         {Replacing("locale.number.millionsFormat", "}", "")},
+         in("fi", badFormat),
+         in("fi", badFormat + R"(: A brace in "{0:###.#M" is not part of a placeholder)")},
+        {"it", {replaceWith(R"({"items": []})")}, in("it", "it has no texts"), in("it", "it has no texts")},
+        {"jp",
+         {replaceWith("{}")},
+         in("jp", R"(the field "items" is missing)"),
+         in("jp", R"(the field "items" is missing)")},
+        {"en", {replaceWith(R"({"items": []})")}, in("en", "it has no texts"), in("en", "it has no texts")},
+        // The text of a key that only a translation has is never shown, but the key is misspelt, left over, or lost
+        // from the default locale, whose players would then read it.
+        {"fr",
+         {EditText("raid.goal.clearAllRoom", [](const std::string&) { return "Videz les salles"; })},
+         in("fr", "raid.goal.clearAllRoom: it is not in the default locale"),
+         in("fr", "raid.goal.clearAllRoom: it is not in the default locale")},
+        {"en",
+         {Without("raid.goal.clearAllRooms")},
+         in("de", "raid.goal.clearAllRooms: it is not in the default locale"),
+         in("pt", "raid.goal.clearAllRooms: it is not in the default locale")},
+        // A translation puts its placeholders where its language wants them.
+        {"ru", {Replacing("raid.level.info", "Рейд {0}", "{0,2}-й рейд")}, "", std::nullopt},
+    };
+    for (const Case& each : cases) {
+        test::GameDriver game;
+        std::string bytes = *game.device.ReadAsset(file(each.locale));
+        for (const Edit& edit : each.edits) {
+            bytes = edit(bytes);
+        }
+        game.device.extraAssets[file(each.locale)] = bytes;
+        const Problems problems = ValidateGame(game.device);
+        if (each.refusal) {
+            EXPECT_THAT(problems, Contains(StartsWith(each.line))) << each.line;
+            EXPECT_THAT([&] { game.Launch(); },
+                        testing::ThrowsMessage<core::DataError>(testing::ResultOf(LinesOf, Contains(*each.refusal))))
+                << *each.refusal;
+        } else {
+            EXPECT_THAT(problems, IsEmpty()) << each.locale;
+            EXPECT_NO_THROW(game.StartWithoutScene()) << each.locale;
+        }
+    }
 }
 
 } // namespace

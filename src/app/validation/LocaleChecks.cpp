@@ -1,9 +1,9 @@
 #include "app/validation/Validation.h"
-#include "core/CompositeFormat.h"
 #include "engine/text/Font.h"
 #include "framework/i18n/I18nDatabaseSO.h"
 #include "framework/i18n/Languages.h"
 #include "framework/i18n/LocaleFiles.h"
+#include "framework/i18n/LocaleRules.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,7 +12,7 @@ namespace tarnwick::vyk {
 
 namespace {
 
-using Texts = std::map<std::string, std::string>;
+using Texts = code::II18nService::TextsByKey;
 
 constexpr std::string_view LOCALE_FILE_ENDING = "_locale_data.json";
 
@@ -21,65 +21,17 @@ std::string LocalePath(std::string_view locale) {
 }
 
 Texts ReadLocale(const std::string& path) {
-    const auto texts = code::ReadLocaleFile(engine::Engine::Current().Assets, path, core::ReadContext::Mode::STRICT);
-    return {texts.begin(), texts.end()};
-}
-
-/// What a translation must keep, in any order: the tags, and the placeholders without their width and format.
-std::multiset<std::string> MarkupOf(std::string_view text) {
-    std::multiset<std::string> markup;
-    for (auto at = text.find_first_of("<{"); at != std::string_view::npos; at = text.find_first_of("<{", at + 1)) {
-        const std::string_view rest = text.substr(at);
-        if (rest.starts_with("{{")) {
-            ++at;
-        } else if (rest.starts_with('{')) {
-            markup.insert(fmt::format("{}}}", rest.substr(0, rest.find_first_of(",:}"))));
-        } else if (const auto end = rest.find('>'); end != std::string_view::npos) {
-            markup.emplace(rest.substr(0, end + 1));
-        }
-    }
-    return markup;
-}
-
-/// Of the kinds that the game fills into that key's text.
-std::vector<core::FormatArgument> SampleArguments(std::string_view key) {
-    if (key.starts_with("locale.time.")) {
-        return {1, 2, 3, 4};
-    }
-    if (key.starts_with("locale.number.")) {
-        return {1.5};
-    }
-    return {"a", "b", "c", "d"};
-}
-
-Problems FaultsOfText(const std::string& key, const std::string& text, const Texts& originals) {
-    Problems faults;
-    if (const auto original = originals.find(key); original == originals.end()) {
-        faults.emplace_back("it is not in the default locale");
-    } else if (const auto wanted = MarkupOf(original->second); MarkupOf(text) != wanted) {
-        faults.push_back(fmt::format("its placeholders and tags must be [{}]", fmt::join(wanted, " ")));
-    }
-    if (text.empty()) {
-        faults.emplace_back("it is empty");
-    }
-    if (const auto lacking = engine::Engine::Current().System<engine::Font>().MissingIn(text); !lacking.empty()) {
-        faults.push_back(fmt::format("no font has \"{}\"", lacking));
-    }
-    if (Problems errors; !Attempt(errors, [&] { core::CompositeFormat(text, SampleArguments(key)); })) {
-        faults.push_back("its format does not parse: " + errors.front());
-    }
-    return faults;
+    return code::ReadLocaleFile(engine::Engine::Current().Assets, path, core::ReadContext::Mode::STRICT);
 }
 
 void CheckTexts(const std::string& path, const Texts& texts, const Texts& originals, Problems& problems) {
-    for (const auto& original : originals) {
-        if (!texts.contains(original.first)) {
-            problems.push_back(fmt::format("{}: {} is missing", path, original.first));
-        }
+    for (const auto& fault : code::FaultsOfTexts(texts, originals)) {
+        problems.push_back(fmt::format("{}: {}", path, fault));
     }
-    for (const auto& [key, text] : texts) {
-        for (const auto& fault : FaultsOfText(key, text, originals)) {
-            problems.push_back(fmt::format("{}: {}: {}", path, key, fault));
+    auto& fonts = engine::Engine::Current().System<engine::Font>();
+    for (const auto& [key, text] : std::map(texts.begin(), texts.end())) {
+        if (const auto lacking = fonts.MissingIn(text); !lacking.empty()) {
+            problems.push_back(fmt::format("{}: {}: no font has \"{}\"", path, key, lacking));
         }
     }
 }

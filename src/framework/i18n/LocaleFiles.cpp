@@ -3,8 +3,13 @@
 #include "engine/Engine.h"
 #include "framework/i18n/I18nData.h"
 #include "framework/i18n/I18nDatabaseSO.h"
+#include "framework/i18n/Languages.h"
+#include "framework/i18n/LocaleRules.h"
 #include "framework/util/Strings.h"
 
+#include <fmt/format.h>
+
+#include <map>
 #include <set>
 
 namespace tarnwick::code {
@@ -21,20 +26,59 @@ II18nService::TextsByKey ReadLocaleFile(const engine::AssetLibrary& assets, cons
     }
 }
 
-std::vector<std::string> UnreadableLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data) {
+namespace {
+
+/// The texts of every locale file that a database lists, as the localisation service reads them, and a line for each
+/// that it could not read.
+struct ListedLocales {
+    std::map<std::string, II18nService::TextsByKey> textsByPath;
+    std::vector<std::string> unreadable;
+};
+
+ListedLocales ReadListedLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data) {
     std::set<std::string> paths;
-    for (const auto* locales : data.All<I18nDatabaseSO>()) {
-        for (const auto& row : locales->database) {
+    for (const auto* database : data.All<I18nDatabaseSO>()) {
+        for (const auto& row : database->database) {
             paths.insert(row.v.path);
         }
     }
-    std::vector<std::string> problems;
+    ListedLocales locales;
     for (const auto& path : paths) {
         try {
-            // As the localisation service reads it.
-            ReadLocaleFile(assets, path, core::ReadContext::Mode::LAX);
+            locales.textsByPath.emplace(path, ReadLocaleFile(assets, path, core::ReadContext::Mode::LAX));
         } catch (const core::DataError& error) {
-            problems.emplace_back(error.what());
+            locales.unreadable.emplace_back(error.what());
+        }
+    }
+    return locales;
+}
+
+} // namespace
+
+std::vector<std::string> UnreadableLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data) {
+    return ReadListedLocales(assets, data).unreadable;
+}
+
+std::vector<std::string> BrokenLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data) {
+    ListedLocales locales = ReadListedLocales(assets, data);
+    std::vector<std::string> problems = std::move(locales.unreadable);
+    std::set<std::string> named;
+    for (const auto* database : data.All<I18nDatabaseSO>()) {
+        const auto originals = locales.textsByPath.find(database->GetI18nAssetByLocale(DEFAULT_LOCALE).path);
+        if (originals == locales.textsByPath.end()) {
+            continue;
+        }
+        for (const auto& row : database->database) {
+            const auto texts = locales.textsByPath.find(row.v.path);
+            if (texts == locales.textsByPath.end() || named.contains(texts->first)) {
+                continue;
+            }
+            if (const auto faults = FaultsOfTexts(texts->second, originals->second); !faults.empty()) {
+                named.insert(texts->first);
+                const std::size_t others = faults.size() - 1;
+                problems.push_back(fmt::format("{}: {}{}", texts->first, faults.front(),
+                                               others == 0 ? "" : fmt::format(" (and {} more)", others)));
+            }
         }
     }
     return problems;

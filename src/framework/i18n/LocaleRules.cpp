@@ -1,0 +1,94 @@
+#include "framework/i18n/LocaleRules.h"
+
+#include "core/CompositeFormat.h"
+#include "core/Errors.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <set>
+
+namespace tarnwick::code {
+
+namespace {
+
+/// What a translation must keep, in any order: the tags, and the placeholders without their width and format.
+std::multiset<std::string> MarkupOf(std::string_view text) {
+    std::multiset<std::string> markup;
+    for (auto at = text.find_first_of("<{"); at != std::string_view::npos; at = text.find_first_of("<{", at + 1)) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("{{")) {
+            ++at;
+        } else if (rest.starts_with('{')) {
+            markup.insert(fmt::format("{}}}", rest.substr(0, rest.find_first_of(",:}"))));
+        } else if (const auto end = rest.find('>'); end != std::string_view::npos) {
+            markup.emplace(rest.substr(0, end + 1));
+        }
+    }
+    return markup;
+}
+
+/// Of the kinds that the game fills into that key's text.
+std::vector<core::FormatArgument> SampleArguments(std::string_view key) {
+    if (key.starts_with("locale.time.")) {
+        return {1, 2, 3, 4};
+    }
+    if (key.starts_with("locale.number.")) {
+        return {1.5};
+    }
+    return {"a", "b", "c", "d"};
+}
+
+bool HasMarkup(std::string_view text) {
+    return text.find_first_of("<>{}") != std::string_view::npos;
+}
+
+void AddFaultsOfText(const std::string& key, const std::string& text, const std::string& original,
+                     std::vector<std::string>& faults) {
+    if (text.empty()) {
+        faults.push_back(key + ": it is empty");
+    }
+    // Most texts have no markup, and the start-up checks every text of every locale.
+    if (!HasMarkup(text) && !HasMarkup(original)) {
+        return;
+    }
+    if (const auto wanted = MarkupOf(original); MarkupOf(text) != wanted) {
+        faults.push_back(fmt::format("{}: its placeholders and tags must be [{}]", key, fmt::join(wanted, " ")));
+    }
+    try {
+        core::CompositeFormat(text, SampleArguments(key));
+    } catch (const std::exception& error) {
+        faults.push_back(fmt::format("{}: its format does not parse: {}", key, error.what()));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> FaultsOfTexts(const II18nService::TextsByKey& texts,
+                                       const II18nService::TextsByKey& originals) {
+    if (texts.empty()) {
+        return {"it has no texts"};
+    }
+    std::vector<std::string> missing;
+    std::vector<std::string> faults;
+    for (const auto& [key, original] : originals) {
+        if (const auto text = texts.find(key); text == texts.end()) {
+            missing.push_back(key + " is missing");
+        } else {
+            AddFaultsOfText(key, text->second, original, faults);
+        }
+    }
+    for (const auto& each : texts) {
+        if (!originals.contains(each.first)) {
+            faults.push_back(each.first + ": it is not in the default locale");
+        }
+    }
+    // Sorted only once found, since most locales have none.
+    std::ranges::sort(missing);
+    std::ranges::stable_sort(faults, {}, [](const std::string& fault) { return fault.substr(0, fault.find(": ")); });
+    std::ranges::move(faults, std::back_inserter(missing));
+    return missing;
+}
+
+} // namespace tarnwick::code
