@@ -136,12 +136,26 @@ TEST_F(RaidTutorialTest, OneEasyDragLooksRoundTheBackOnEveryScreenAndANudgeKeeps
         game.WaitUntilIdle();
         const float front = CameraAngle();
 
-        DragAcross(game, 0.1F);
+        // A nudge is as long on every screen: a tenth of a phone's width.
+        constexpr float NUDGE_INCHES = 0.27F;
+        DragAcross(game, NUDGE_INCHES * game.device.screen.dpi / screen.x);
         EXPECT_LT(std::abs(std::remainder(CameraAngle() - front, 360.0F)), 30);
         EXPECT_TRUE(game.Find("LookStep"));
         DragAcross(game, 0.5F);
         game.WaitUntilIdle();
         EXPECT_TRUE(game.Find("TurnStep"));
+    }
+}
+
+TEST_F(RaidTutorialTest, TheFirstLessonReadsOnTheSmallestPhoneAndOnTablets) {
+    for (const Vec2 screen : {Vec2(360, 640), Vec2(768, 1024), Vec2(1536, 2048)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        GameDriver game;
+        game.device.SetScreenSize(screen);
+        game.Start();
+        game.WaitFor("FightStep");
+        game.WaitUntilIdle();
+        EXPECT_THAT(game.TextFaults(), IsEmpty());
     }
 }
 

@@ -3,13 +3,18 @@
 #include "engine/device/IVideoStream.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace tarnwick::test {
 
 namespace {
 
+/// Both phones that the screens are laid out for are this wide.
 constexpr float PHONE_WIDTH_INCHES = 2.7F;
+/// A screen squatter than this (16:10 or 3:4, not 16:9 or longer) is a tablet of this diagonal.
+constexpr float LEAST_PHONE_ASPECT = 1.7F;
+constexpr float TABLET_DIAGONAL_INCHES = 9.7F;
 
 const std::filesystem::path& AssetFolder() {
     static const auto FOLDER = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
@@ -91,7 +96,10 @@ std::unique_ptr<engine::IVideoStream> FakeDevice::OpenVideo(const std::string& /
 }
 
 void FakeDevice::SetScreenSize(engine::Vec2 size) {
-    screen = {size, {{0, 0}, size}, size.x / PHONE_WIDTH_INCHES};
+    const bool tablet = std::max(size.x, size.y) < LEAST_PHONE_ASPECT * std::min(size.x, size.y);
+    const float dpi =
+        tablet ? glm::length(size) / TABLET_DIAGONAL_INCHES : std::min(size.x, size.y) / PHONE_WIDTH_INCHES;
+    screen = {size, {{0, 0}, size}, dpi};
 }
 
 } // namespace tarnwick::test

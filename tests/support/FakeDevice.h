@@ -39,7 +39,8 @@ public:
     engine::IGlyphSource& Glyphs() override { return glyphs; }
     std::unique_ptr<engine::IVideoStream> OpenVideo(const std::string& path) override;
 
-    /// Sets the screen to that many pixels, all safe, with the density of a phone of that width.
+    /// Sets the screen to that many pixels, all safe, with the density of a 2.7-inch-wide phone, or of a 9.7-inch
+    /// tablet when the screen is as squat as one.
     void SetScreenSize(engine::Vec2 size);
     /// Moves the calendar, either way, but not the monotonic clock.
     void ShiftUtc(core::TimeSpan span) { utcTicks += span.Ticks; }
