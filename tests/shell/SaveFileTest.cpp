@@ -166,6 +166,10 @@ TEST_F(SaveFile, OnlyASaveThatCouldBeReadIsLoggedAsLoaded) {
         const std::string warnings = testing::PrintToString(device.TakeConsole(engine::Severity::WARNING));
         EXPECT_EQ(lines.find("GameContext data loaded from path") != std::string::npos, readable) << bytes;
         EXPECT_EQ(warnings.find("GameContext data failed to load: ") != std::string::npos, !readable) << bytes;
+        EXPECT_EQ(warnings.find(Path() + " holds no save of this game; it is set aside, and a new game starts") !=
+                      std::string::npos,
+                  !readable)
+            << bytes;
     }
 }
 

@@ -68,6 +68,9 @@ std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
     } catch (const std::exception& error) {
         Log::log("", "{}", LoadFailure(error));
     }
+    engine::Engine::Current().GetDevice().WriteConsole(
+        engine::Severity::WARNING,
+        fmt::format("{} holds no save of this game; it is set aside, and a new game starts", path));
     KeepRejectedSave();
     return std::nullopt;
 }
