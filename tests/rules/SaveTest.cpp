@@ -92,6 +92,14 @@ TEST_F(SaveTest, ASaveThatMakesNoSenseIsSetAsideAndLeavesNoTrace) {
     }
 }
 
+TEST_F(SaveTest, EveryAmountLoadsAsItWasSaved) {
+    for (const int amount : {-5, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0}) {
+        save.Text = PlayedGameWith(R"("k":2,"v":130)", fmt::format(R"("k":2,"v":{})", amount));
+        Launch();
+        EXPECT_EQ(Amount(gold), amount);
+    }
+}
+
 TEST_F(SaveTest, ASaveWithoutASectionOrWithAnUnknownStateIsNotEvenRead) {
     for (const auto& text : {std::string("{}"), PlayedGameWith("gameItems", "x"), PlayedGameWith("areas", "x"),
                              PlayedGameWith(R"("state":3)", R"("state":4)")}) {
