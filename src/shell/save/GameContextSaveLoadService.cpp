@@ -8,6 +8,8 @@
 #include "rules/VYKLogPrefix.h"
 #include "shell/save/LengthPrefix.h"
 
+#include <cerrno>
+
 namespace tarnwick::vyk {
 
 namespace {
@@ -36,16 +38,34 @@ void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
         if (holdsRejectedSave) {
             files->SetAside(path);
             holdsRejectedSave = false;
+            placeOnlyIfFree = true;
         }
-        files->Replace(path, saveAndLoadAsText ? text : WithLengthPrefix(text));
+        const std::string bytes = saveAndLoadAsText ? text : WithLengthPrefix(text);
+        if (placeOnlyIfFree) {
+            files->Create(path, bytes);
+        } else {
+            files->Replace(path, bytes);
+        }
+        placeOnlyIfFree = false;
         failureNotice.OnSaved();
     } catch (const std::exception& error) {
         Log::log("", "GameContext data failed to save: {}", error.what());
+        const auto* file = dynamic_cast<const core::FileError*>(&error);
+        if (placeOnlyIfFree && file && file->Number == EEXIST && !toldOfStranger) {
+            toldOfStranger = true;
+            engine::Engine::Current().GetDevice().WriteConsole(
+                engine::Severity::WARNING,
+                fmt::format("{} was not there when the game started, and something stands there now: it is left as "
+                            "it is, and this game is not saved",
+                            path));
+        }
         failureNotice.OnFailed(error);
     }
 }
 
 std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
+    // The game holds the data folder, so that no other writes a draft there now.
+    core::DraftWriter::ClearDrafts(path);
     std::optional<std::string> bytes;
     try {
         // An UnreadableSaveError goes on: a save that is there but cannot be read is no damaged one, and must not be
@@ -57,6 +77,7 @@ std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
         KeepRejectedSave();
         return std::nullopt;
     }
+    placeOnlyIfFree = !bytes;
     if (!bytes) {
         return std::nullopt;
     }
