@@ -539,6 +539,32 @@ TEST_F(SaveFile, TheNewestUnusableSavesAreKeptBesideTheNewOne) {
     }
 }
 
+TEST_F(SaveFile, ASaveWithWhatThisBuildLacksLoadsTheRestAndIsKeptAsItWas) {
+    device.info.isDebugBuild = true;
+    const auto [path, gold] = SaveWithGold(50'000);
+    std::string bytes = code::ReadTextFile(path);
+    const std::string items = "\"gameItems\": [";
+    ASSERT_NE(bytes.find(items), std::string::npos);
+    bytes.insert(bytes.find(items) + items.size(), R"({"k": 999, "v": 1}, {"k": 998, "v": 5},)");
+    Write(path, bytes);
+
+    Launch();
+    EXPECT_EQ(Amount("Gold"), gold);
+    EXPECT_THAT(device.TakeConsole(engine::Severity::WARNING),
+                ElementsAre(AllOf(HasSubstr(path), HasSubstr("game items 999, 998"), HasSubstr("kept-"))));
+    Quit();
+    const fs::path copy = path.parent_path() / "kept-1-save1.json";
+    ASSERT_THAT(FileNames(), ElementsAre(copy.filename(), path.filename()));
+    EXPECT_EQ(code::ReadTextFile(copy), bytes);
+    EXPECT_EQ(code::ReadTextFile(path).find("999"), std::string::npos);
+
+    Launch();
+    EXPECT_EQ(Amount("Gold"), gold);
+    EXPECT_THAT(device.TakeConsole(engine::Severity::WARNING), testing::IsEmpty());
+    Quit();
+    EXPECT_THAT(FileNames(), ElementsAre(copy.filename(), path.filename()));
+}
+
 TEST_F(SaveFile, NoGameStartsWithoutItsFonts) {
     device.extraAssets["fonts/korean.ttf"] = "";
     EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<core::DataError>(HasSubstr("fonts/korean.ttf")));

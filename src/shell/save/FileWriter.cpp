@@ -66,4 +66,19 @@ void FileWriter::SetAside(const std::filesystem::path& path) {
     }
 }
 
+std::filesystem::path FileWriter::KeepCopy(const std::filesystem::path& path, std::string_view bytes) {
+    unsigned long number = NextNumber(path, "kept");
+    for (int tried = 1;; ++tried, ++number) {
+        const auto copy = NumberedName(path, "kept", number);
+        try {
+            Create(copy, bytes);
+            return copy;
+        } catch (const core::FileError& error) {
+            if (error.Number != EEXIST || tried == NAME_TRIES) {
+                throw;
+            }
+        }
+    }
+}
+
 } // namespace tarnwick::vyk

@@ -13,6 +13,10 @@ public:
     /// Renames the file to "rejected-<number>-<name>", numbered after the newest one there, and removes all but the
     /// newest REJECTED_KEPT of them. Throws when it cannot rename the file.
     void SetAside(const std::filesystem::path& path);
+
+    /// Writes the bytes beside the file as "kept-<number>-<name>", numbered after the newest one there, and never over
+    /// anything. Gives the copy's path; throws when it cannot be written.
+    std::filesystem::path KeepCopy(const std::filesystem::path& path, std::string_view bytes);
 };
 
 } // namespace tarnwick::vyk

@@ -40,6 +40,11 @@ void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
             holdsRejectedSave = false;
             placeOnlyIfFree = true;
         }
+        if (copyToKeep) {
+            files->KeepCopy(path, *copyToKeep);
+            copyToKeep.reset();
+        }
+        lastRead.clear();
         const std::string bytes = saveAndLoadAsText ? text : WithLengthPrefix(text);
         if (placeOnlyIfFree) {
             files->Create(path, bytes);
@@ -84,6 +89,7 @@ std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
     try {
         if (const auto json = Decode(*bytes)) {
             Log::log(VYKLogPrefix::SAVE_LOAD, "GameContext data loaded from path {}: {}", path, *json);
+            lastRead = std::move(*bytes);
             return Locator->Get<code::JsonService>()->FromJson<GameContextPersistentData>(*json, path);
         }
     } catch (const std::exception& error) {
@@ -94,6 +100,16 @@ std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
         fmt::format("{} holds no save of this game; it is set aside, and a new game starts", path));
     KeepRejectedSave();
     return std::nullopt;
+}
+
+void GameContextSaveLoadService::KeepAsItWas(const std::string& leftOut) {
+    engine::Engine::Current().GetDevice().WriteConsole(
+        engine::Severity::WARNING,
+        fmt::format("{} holds what this build does not have, which the game leaves out ({}); the save as it was is "
+                    "kept beside it, as kept-<number>-{}",
+                    path, leftOut, std::filesystem::path(path).filename().string()));
+    copyToKeep = std::move(lastRead);
+    lastRead.clear();
 }
 
 std::optional<std::string> GameContextSaveLoadService::Decode(const std::string& bytes) const {

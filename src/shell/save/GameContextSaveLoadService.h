@@ -22,6 +22,7 @@ public:
     void Save(const GameContextPersistentData& data) override;
     std::optional<GameContextPersistentData> Load() override;
     void KeepRejectedSave() override { holdsRejectedSave = true; }
+    void KeepAsItWas(const std::string& leftOut) override;
 
 private:
     /// Nothing, and a line on the console, when the bytes cannot be decoded or decrypted.
@@ -36,6 +37,10 @@ private:
     /// Until a save succeeds, when the start found no save, or set the one it found aside.
     bool placeOnlyIfFree = false;
     bool toldOfStranger = false;
+    /// The bytes of the save that Load gave, until the next Save.
+    std::string lastRead;
+    /// Written beside the save before the next Save replaces it.
+    std::optional<std::string> copyToKeep;
     SaveFailureNotice failureNotice;
 };
 
