@@ -114,9 +114,11 @@ void DraftWriter::ClearDrafts(const std::filesystem::path& path) {
     std::error_code failure;
     for (std::filesystem::directory_iterator entry(path.parent_path(), failure), end; !failure && entry != end;
          entry.increment(failure)) {
+        if (!IsDraftOf(path, entry->path().filename().string())) {
+            continue;
+        }
         const auto type = entry->symlink_status(failure).type();
-        if ((type == file_type::regular || type == file_type::symlink) &&
-            IsDraftOf(path, entry->path().filename().string())) {
+        if (type == file_type::regular || type == file_type::symlink) {
             unlink(entry->path().c_str());
         }
     }
