@@ -60,8 +60,8 @@ void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
             toldOfStranger = true;
             engine::Engine::Current().GetDevice().WriteConsole(
                 engine::Severity::WARNING,
-                fmt::format("{} was not there when the game started, and something stands there now: it is left as "
-                            "it is, and this game is not saved",
+                fmt::format("{} holds something that this game did not read (there was nothing when it started, "
+                            "or it set the save aside): it is left as it is, and this game is not saved",
                             path));
         }
         failureNotice.OnFailed(error);
