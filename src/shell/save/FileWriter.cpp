@@ -66,13 +66,12 @@ void FileWriter::SetAside(const std::filesystem::path& path) {
     }
 }
 
-std::filesystem::path FileWriter::KeepCopy(const std::filesystem::path& path, std::string_view bytes) {
+void FileWriter::KeepCopy(const std::filesystem::path& path, std::string_view bytes) {
     unsigned long number = NextNumber(path, "kept");
     for (int tried = 1;; ++tried, ++number) {
-        const auto copy = NumberedName(path, "kept", number);
         try {
-            Create(copy, bytes);
-            return copy;
+            Create(NumberedName(path, "kept", number), bytes);
+            return;
         } catch (const core::FileError& error) {
             if (error.Number != EEXIST || tried == NAME_TRIES) {
                 throw;

@@ -15,8 +15,8 @@ public:
     void SetAside(const std::filesystem::path& path);
 
     /// Writes the bytes beside the file as "kept-<number>-<name>", numbered after the newest one there, and never over
-    /// anything. Gives the copy's path; throws when it cannot be written.
-    std::filesystem::path KeepCopy(const std::filesystem::path& path, std::string_view bytes);
+    /// anything. Throws when they cannot be written.
+    void KeepCopy(const std::filesystem::path& path, std::string_view bytes);
 };
 
 } // namespace tarnwick::vyk
