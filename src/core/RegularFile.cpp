@@ -41,6 +41,15 @@ FileContents TooLarge(std::uintmax_t largest) {
     return {.outcome = FileContents::Outcome::TOO_LARGE, .failure = "it is larger than " + ByteCount(largest)};
 }
 
+/// The file ended before the size that the system gave for it: a disk that failed to give the rest, or a file that
+/// is being cut. Either may pass.
+FileContents CutShort(const FileContents& read, const struct stat& status) {
+    return {.outcome = FileContents::Outcome::CUT_SHORT,
+            .failure = fmt::format("only {} of its {} could be read", ByteCount(read.bytes.size()),
+                                   ByteCount(static_cast<std::uintmax_t>(status.st_size))),
+            .error = EIO};
+}
+
 /// The answer to an opening that failed. A link that leads nowhere is no absent file: the file may be on a disk that
 /// is not there now. Nor is a file that a second look finds, whatever the opening said. A socket cannot be opened.
 FileContents NotOpened(const std::filesystem::path& path, int error) {
@@ -84,7 +93,8 @@ FileContents RegularFileReader::TryRead(const std::filesystem::path& path, std::
             return Unreadable(errno);
         }
         if (count == 0) {
-            return contents;
+            return contents.bytes.size() < static_cast<std::size_t>(status.st_size) ? CutShort(contents, status)
+                                                                                    : contents;
         }
         // The file may have grown since its size was taken.
         if (contents.bytes.size() + static_cast<std::size_t>(count) > largest) {

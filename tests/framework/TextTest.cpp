@@ -1,4 +1,3 @@
-#include "core/DraftWriter.h"
 #include "framework/FrameworkTest.h"
 #include "framework/encryption/StringCipher.h"
 #include "framework/formatter/DateTimeFormatter.h"
@@ -82,16 +81,18 @@ TEST(TextFile, OnlyARegularFileOfAFittingSizeIsReadAndNothingWaits) {
     EXPECT_EQ(ReadTextFile(at("huge")).size(), LARGEST_TEXT_FILE);
 }
 
-TEST(TextFile, AWriteNeverFollowsALinkInTheDraftsPlace) {
+TEST(TextFile, AWriteReplacesALinkInTheFilesPlaceAndNeverFollowsIt) {
     const test::TemporaryFolder folder;
     const auto file = folder.Path() / "fi_locale_data.csv";
     WriteTextFile(folder.Path() / "other", "theirs");
-    for (const auto& target : {folder.Path() / "other", file}) {
-        std::filesystem::create_symlink(target, core::DraftWriter::DraftOf(file));
+    for (const auto& target : {folder.Path() / "other", folder.Path() / "gone"}) {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(target, file);
         WriteTextFile(file, "ours");
         EXPECT_FALSE(std::filesystem::is_symlink(file));
         EXPECT_EQ(ReadTextFile(file), "ours");
         EXPECT_EQ(ReadTextFile(folder.Path() / "other"), "theirs");
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "gone"));
     }
 }
 

@@ -285,10 +285,15 @@ TEST_F(StandIns, TheAnalyticsFileKeepsTheNewestWholeLinesBelowItsLimit) {
 
 TEST_F(StandIns, AnythingButAFileInTheAnalyticsPlaceCostsOneWarningAndNeverHoldsTheGame) {
     const std::filesystem::path file = device.info.dataFolder + "analytics.jsonl";
+    const std::filesystem::path other = device.info.dataFolder + "other";
+    const std::filesystem::path gone = device.info.dataFolder + "gone";
+    std::ofstream(other) << "theirs";
     const std::vector<std::pair<std::string, std::function<void()>>> standIns{
         {"pipe", [&file] { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }},
         {"folder", [&file] { std::filesystem::create_directory(file); }},
         {"device", [&file] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"link to a file", [&file, &other] { std::filesystem::create_symlink(other, file); }},
+        {"link that leads nowhere", [&file, &gone] { std::filesystem::create_symlink(gone, file); }},
     };
     for (const auto& [standIn, make] : standIns) {
         SCOPED_TRACE(standIn);
@@ -298,6 +303,10 @@ TEST_F(StandIns, AnythingButAFileInTheAnalyticsPlaceCostsOneWarningAndNeverHolds
         analytics.LogEvent("first", {});
         analytics.LogEvent("second", {});
         EXPECT_THAT(device.TakeConsole(engine::Severity::WARNING), ElementsAre(testing::HasSubstr(file)));
+        std::string theirs;
+        std::getline(std::ifstream(other), theirs);
+        EXPECT_EQ(theirs, "theirs");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(gone)));
     }
 }
 

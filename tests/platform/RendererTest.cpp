@@ -141,5 +141,25 @@ TEST_F(Renderer, ReportsABrokenSpriteOnceAndDrawsOn) {
     EXPECT_THROW(renderer.Capture("/dev/null/shot.png"), core::Error);
 }
 
+TEST_F(Renderer, AScreenshotReplacesALinkInItsPlaceAndNeverWritesThroughIt) {
+    AddQuad({}, {32, 32}, 32, {0, 1, 0});
+    renderer.Draw(frame);
+    const std::filesystem::path folder = device.info.dataFolder;
+    std::ofstream(folder / "other") << "theirs";
+    for (const char* target : {"other", "gone"}) {
+        SCOPED_TRACE(target);
+        const auto shot = folder / "shot.png";
+        std::filesystem::remove(shot);
+        std::filesystem::create_symlink(folder / target, shot);
+        renderer.Capture(shot);
+        EXPECT_FALSE(std::filesystem::is_symlink(shot));
+        EXPECT_EQ(std::filesystem::file_size(folder / "other"), 6);
+        EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
+        std::ifstream stream(shot, std::ios::binary);
+        const std::string png{std::istreambuf_iterator<char>(stream), {}};
+        EXPECT_THAT(Picture::FromPng(png, "shot").At(32, 32), IsRgb(0, 255, 0));
+    }
+}
+
 } // namespace
 } // namespace tarnwick::platform

@@ -131,11 +131,12 @@ TEST_F(EconomyTest, AHugeEnergyDebtLeavesTheSaveLoadable) {
     Energy().StartRaid(&camp.type);
     Profile().GameItems.Set(&energy, DEBT);
     Wait(Minutes(21));
+    const int saved = Amount(energy);
     Get<GameContextService>().SaveGameContext();
 
-    // No amount in play falls below none, so a debt in a save is one that an older build left: it is forgiven.
+    // A debt that the rules made is the player's, and comes back as it was saved.
     Launch(START + Minutes(21));
-    EXPECT_EQ(Amount(energy), 0);
+    EXPECT_EQ(Amount(energy), saved);
 }
 
 TEST_F(EconomyTest, AnAdTopsTheEnergyUpAndNeverTakesAnyAway) {

@@ -22,10 +22,12 @@ public:
     }
 
     void KeepRejectedSave() override { ++Rejections; }
+    void KeepAsItWas(const std::string& leftOut) override { LeftOut.push_back(leftOut); }
 
     std::string Text;
     int Saves = 0;
     int Rejections = 0;
+    std::vector<std::string> LeftOut;
 };
 
 /// Translates a key to itself in angle brackets, on a German device.

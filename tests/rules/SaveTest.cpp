@@ -71,10 +71,7 @@ TEST_F(SaveTest, ASaveThatMakesNoSenseIsSetAsideAndLeavesNoTrace) {
     Launch();
     const std::string newGame = Saved();
     const std::pair<const char*, const char*> damages[] = {
-        {R"("k":2)", R"("k":99)"},
         {R"("k":2)", R"("k":1)"},
-        {R"("areaTypeId":23)", R"("areaTypeId":99)"},
-        {R"("heroTypeId":31)", R"("heroTypeId":99)"},
         {R"("id":13)", R"("id":11)"},
         {R"("id":1,"startTime")", R"("id":0,"startTime")"},
         {R"("upgradeLevel":2)", R"("upgradeLevel":-1)"},
@@ -89,6 +86,38 @@ TEST_F(SaveTest, ASaveThatMakesNoSenseIsSetAsideAndLeavesNoTrace) {
         EXPECT_EQ(std::exchange(save.Rejections, 0), 1);
         EXPECT_EQ(StoredTimers(), 0);
         EXPECT_EQ(Saved(), newGame);
+    }
+}
+
+TEST_F(SaveTest, WhatThisBuildLacksIsLeftOutAndTheRestLoads) {
+    // As a save of a build with one more item, area or hero would hold them.
+    const std::tuple<const char*, const char*, const char*> unknowns[] = {
+        {R"("gameItems":[)", R"("gameItems":[{"k":99,"v":1},)", "game items 99"},
+        {R"({"k":6,"v":1})", R"({"k":6,"v":1},{"k":98,"v":2},{"k":99,"v":3})", "game items 98, 99"},
+        {R"("areaTypeId":23)", R"("areaTypeId":99)", "area types 99"},
+        {R"("heroTypeId":31)", R"("heroTypeId":99)", "hero types 99"},
+    };
+    for (const auto& [from, to, leftOut] : unknowns) {
+        SCOPED_TRACE(to);
+        save.Text = PlayedGameWith(from, to);
+        Launch();
+        EXPECT_EQ(save.Rejections, 0);
+        EXPECT_THAT(std::exchange(save.LeftOut, {}), ElementsAre(leftOut));
+        EXPECT_EQ(Amount(gold), 130);
+        EXPECT_EQ(Area(beach).Entity->UpgradeLevel, 2);
+        EXPECT_EQ(Context().WorldMapContext->Hero->Entity->HeroType,
+                  std::string_view(leftOut).starts_with("hero") ? &scout : &warrior);
+    }
+    save.Text = PLAYED_GAME;
+    Launch();
+    EXPECT_THAT(save.LeftOut, IsEmpty());
+}
+
+TEST_F(SaveTest, EveryAmountLoadsAsItWasSaved) {
+    for (const int amount : {-5, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0}) {
+        save.Text = PlayedGameWith(R"("k":2,"v":130)", fmt::format(R"("k":2,"v":{})", amount));
+        Launch();
+        EXPECT_EQ(Amount(gold), amount);
     }
 }
 

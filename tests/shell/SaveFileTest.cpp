@@ -27,7 +27,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-enum class Fault { NONE, OPEN, SHORT_WRITES, NO_SPACE, FLUSH, RENAME };
+enum class Fault { NONE, OPEN, SHORT_WRITES, NO_SPACE, INTERRUPTED, FLUSH, RENAME };
 
 /// A disk on which one kind of call goes wrong.
 class FaultyWriter : public FileWriter {
@@ -40,11 +40,15 @@ public:
 protected:
     int Open(const fs::path& path) override { return fault == Fault::OPEN ? Fail(EACCES) : FileWriter::Open(path); }
     long Write(int file, std::string_view bytes) override {
-        return fault == Fault::NO_SPACE && ++writes > 2 ? Fail(ENOSPC) : FileWriter::Write(file, bytes.substr(0, 100));
+        ++writes;
+        if (fault == Fault::INTERRUPTED) {
+            return Fail(EINTR);
+        }
+        return fault == Fault::NO_SPACE && writes > 2 ? Fail(ENOSPC) : FileWriter::Write(file, bytes.substr(0, 100));
     }
     int Flush(int file) override { return fault == Fault::FLUSH ? Fail(EIO) : FileWriter::Flush(file); }
-    int Rename(const fs::path& from, const fs::path& to) override {
-        return fault == Fault::RENAME ? Fail(EIO) : FileWriter::Rename(from, to);
+    int Rename(const fs::path& from, const fs::path& to, bool replace) override {
+        return fault == Fault::RENAME ? Fail(EIO) : FileWriter::Rename(from, to, replace);
     }
 
 private:
@@ -69,8 +73,12 @@ protected:
         return Fails(ReadCall::STATUS) ? -1 : FileReader::Status(file, status);
     }
     long ReadSome(int file, std::span<char> buffer) override {
-        // A byte at a time, so that a failure may come after some of the file has been read.
-        return Fails(ReadCall::READ) ? -1 : FileReader::ReadSome(file, buffer.first(1));
+        // A byte at a time, so that a failure may come after some of the file has been read. Error 0 is a read that
+        // ends before the file does.
+        if (Fails(ReadCall::READ)) {
+            return errorNumber == 0 ? 0 : -1;
+        }
+        return FileReader::ReadSome(file, buffer.first(1));
     }
     void Pause() override { ++pauses; }
 
@@ -184,10 +192,14 @@ TEST(LengthPrefix, CountsInSevenBitGroupsAndNeverReadsPastTheEnd) {
 
 TEST_F(SaveFile, AFailingDiskLeavesTheOldStateWhole) {
     Launch();
-    for (const Fault fault : {Fault::OPEN, Fault::SHORT_WRITES, Fault::NO_SPACE, Fault::FLUSH, Fault::RENAME}) {
+    for (const Fault fault :
+         {Fault::OPEN, Fault::SHORT_WRITES, Fault::NO_SPACE, Fault::INTERRUPTED, Fault::FLUSH, Fault::RENAME}) {
         SCOPED_TRACE(core::EnumName(fault));
         Store(false, true).Save(State("old"));
-        Store(false, true, std::make_shared<FaultyWriter>(fault)).Save(State("new"));
+        const auto writer = std::make_shared<FaultyWriter>(fault);
+        Store(false, true, writer).Save(State("new"));
+        // A call that is interrupted every time is given up on, so that the game goes on and hears a quit.
+        EXPECT_LT(writer->writes, 100);
 
         const bool saves = fault == Fault::SHORT_WRITES;
         EXPECT_EQ(Json(Store(false, true).Load()), Json(State(saves ? "new" : "old")));
@@ -201,9 +213,14 @@ TEST_F(SaveFile, AFailingDiskLeavesTheOldStateWhole) {
 TEST_F(SaveFile, AFaultThatPassesLoadsTheSaveAndOneThatStaysLeavesItAlone) {
     Launch();
     for (const ReadCall call : {ReadCall::OPEN, ReadCall::STATUS, ReadCall::READ}) {
-        // An opening that finds no file where the file is, as a network folder may answer, passes too.
-        for (const int error : {EINTR, EAGAIN, EBUSY, ENOENT, EIO, EACCES, ENOSPC}) {
-            const bool passes = error == EINTR || error == EAGAIN || error == EBUSY || error == ENOENT;
+        // An opening that finds no file where the file is, as a network folder may answer, passes too; so does a
+        // read that ends before the file's size (0).
+        for (const int error : {EINTR, EAGAIN, EBUSY, ENOENT, EIO, EACCES, ENOSPC, 0}) {
+            if (error == 0 && call != ReadCall::READ) {
+                continue;
+            }
+            const bool passes = error == EINTR || error == EAGAIN || error == EBUSY || error == ENOENT || error == 0;
+            const std::string reason = error == 0 ? "bytes could be read" : std::strerror(error);
             for (const int times : {1, 1000}) {
                 SCOPED_TRACE(fmt::format("{}, {} x {}", core::EnumName(call), std::strerror(error), times));
                 Store(false, true).Save(State("old"));
@@ -215,8 +232,8 @@ TEST_F(SaveFile, AFaultThatPassesLoadsTheSaveAndOneThatStaysLeavesItAlone) {
                     EXPECT_EQ(reader->pauses, 1);
                     continue;
                 }
-                EXPECT_THAT([&store] { store.Load(); }, testing::ThrowsMessage<UnreadableSaveError>(testing::AllOf(
-                                                            HasSubstr(Path()), HasSubstr(std::strerror(error)))));
+                EXPECT_THAT([&store] { store.Load(); }, testing::ThrowsMessage<UnreadableSaveError>(
+                                                            testing::AllOf(HasSubstr(Path()), HasSubstr(reason))));
                 // A fault that stays is given up on in a moment; one that cannot pass is not tried again.
                 EXPECT_EQ(reader->pauses > 0, passes);
                 EXPECT_LT(reader->pauses, 100);
@@ -260,43 +277,82 @@ TEST_F(SaveFile, NothingButAFileInTheSavesPlaceIsReadOrReplaced) {
     }
 }
 
-TEST_F(SaveFile, WhateverStandsInTheDraftsPlaceIsReplacedAndNeverWrittenThrough) {
+TEST_F(SaveFile, NothingAtADraftsNameStopsASaveAndOnlyTheGamesOwnDraftsAreCleared) {
     Launch();
     const fs::path save = Path();
-    const fs::path draft = core::DraftWriter::DraftOf(save);
-    const fs::path other = save.parent_path() / "other";
+    const fs::path folder = save.parent_path();
+    Kill();
+    Write(folder / "other", "theirs");
+    // What a kill, an earlier build or something else left, and whether the next start removes it.
+    const std::vector<std::tuple<std::string, std::function<void(const fs::path&)>, bool>> leftovers{
+        {"draft-save1.dat", [](const fs::path& at) { Write(at, "half a save"); }, true},
+        {"draft-save1.dat-q7Rt0pZx", [](const fs::path& at) { Write(at, "half a save"); }, true},
+        {"draft-save1.dat-Ab3dE5gH", [&folder](const fs::path& at) { fs::create_symlink(folder / "other", at); }, true},
+        {"draft-save1.dat-zzzzzzzz", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), S_IRUSR), 0); }, false},
+        {"draft-save1.dat-folder00", [](const fs::path& at) { fs::create_directory(at); }, false},
+        {"draft-save1.dat-short", [](const fs::path& at) { Write(at, "not a draft's name"); }, false},
+        {"draft-other-q7Rt0pZx", [](const fs::path& at) { Write(at, "another file's"); }, false},
+    };
+    for (const auto& [name, make, cleared] : leftovers) {
+        make(folder / name);
+    }
+    Launch();
+    Give("Gold", 70);
+    const int gold = Amount("Gold");
+    Quit();
+    for (const auto& [name, make, cleared] : leftovers) {
+        EXPECT_NE(fs::exists(fs::symlink_status(folder / name)), cleared) << name;
+    }
+    EXPECT_EQ(code::ReadTextFile(folder / "other"), "theirs");
+    Launch();
+    EXPECT_EQ(Amount("Gold"), gold);
+
+    // A folder at the draft's old name, which every save once had to remove first, stops nothing either.
+    fs::create_directory(folder / "draft-save1.dat");
+    Give("Gold", 5);
+    Quit();
+    Launch();
+    EXPECT_EQ(Amount("Gold"), gold + 5);
+}
+
+TEST_F(SaveFile, AGameThatFoundNoSaveNeverReplacesOneThatAppearsLater) {
+    Launch();
+    const fs::path path = Path();
+    const fs::path other = path.parent_path() / "other";
     const std::vector<std::pair<std::string, std::function<void()>>> standIns{
-        {"a draft left behind", [&draft] { Write(draft, "half a save"); }},
-        {"a pipe", [&draft] { ASSERT_EQ(mkfifo(draft.c_str(), S_IRUSR | S_IWUSR), 0); }},
-        {"a link to another file", [&draft, &other] { fs::create_symlink(other, draft); }},
-        {"a link to the save", [&draft, &save] { fs::create_symlink(save, draft); }},
-        {"a link that leads nowhere", [&draft, &save] { fs::create_symlink(save.parent_path() / "gone", draft); }},
+        {"a save", [&path] { Write(path, "a save that the start did not find"); }},
+        {"a link to another file", [&path, &other] { fs::create_symlink(other, path); }},
+        {"a link that leads nowhere", [&path] { fs::create_symlink(path.parent_path() / "gone", path); }},
     };
     for (const auto& [standIn, make] : standIns) {
         SCOPED_TRACE(standIn);
-        Store(false, true).Save(State("old"));
+        fs::remove(path);
         Write(other, "theirs");
+        auto store = Store(false, true);
+        ASSERT_FALSE(store.Load());
         make();
-        Store(false, true).Save(State("new"));
+        const auto type = fs::symlink_status(path).type();
+        device.TakeConsole(engine::Severity::WARNING);
+        store.Save(State("new"));
+        store.Save(State("newer"));
 
-        EXPECT_EQ(fs::symlink_status(save).type(), fs::file_type::regular);
-        EXPECT_EQ(Json(Store(false, true).Load()), Json(State("new")));
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(code::ReadTextFile(path), "a save that the start did not find");
+        }
         EXPECT_EQ(code::ReadTextFile(other), "theirs");
+        EXPECT_FALSE(fs::exists(path.parent_path() / "gone"));
         EXPECT_THAT(FileNames(), ElementsAre("other", StartsWith("save")));
-        fs::remove(other);
+        EXPECT_THAT(device.TakeConsole(engine::Severity::WARNING),
+                    ElementsAre(AllOf(HasSubstr(path), HasSubstr("left as it is"))));
     }
-}
-
-TEST_F(SaveFile, AFolderInTheDraftsPlaceFailsTheSaveWithOneLine) {
-    Launch();
+    // A game that found the save replaces it.
+    fs::remove(path);
     Store(false, true).Save(State("old"));
-    const fs::path draft = core::DraftWriter::DraftOf(Path());
-    fs::create_directory(draft);
-    Store(false, true).Save(State("new"));
-    EXPECT_EQ(Json(Store(false, true).Load()), Json(State("old")));
-    Command("logs flush");
-    EXPECT_THAT(testing::PrintToString(device.TakeConsole(engine::Severity::INFO)),
-                HasSubstr("GameContext data failed to save: Cannot remove " + draft.string()));
+    auto store = Store(false, true);
+    ASSERT_TRUE(store.Load());
+    store.Save(State("new"));
+    EXPECT_EQ(Json(Store(false, true).Load()), Json(State("new")));
 }
 
 TEST_F(SaveFile, AFileLargerThanAnySaveIsSetAsideAndANewGameStarts) {
@@ -457,14 +513,14 @@ TEST_F(SaveFile, ChangedBytesInAnEncryptedSaveNeverStopTheGame) {
     }
 }
 
-TEST_F(SaveFile, EveryUnusableSaveIsKeptBesideTheNewOne) {
+TEST_F(SaveFile, TheNewestUnusableSavesAreKeptBesideTheNewOne) {
     device.info.isDebugBuild = true;
     Launch();
     const std::string path = Path();
     const int startingGold = Amount("Gold");
     auto senseless = State("en");
-    senseless.worldMapContext.hero.heroTypeId = 4242;
-    const std::array<std::string, 2> unusable{"{\"cut", Json(senseless)};
+    senseless.worldMapContext.worldMap.areas.front().upgradeLevel = -1;
+    const std::array<std::string, 5> unusable{"{\"cut", Json(senseless), "[]", "{}", "\x80"};
     Kill();
 
     for (const std::string& bytes : unusable) {
@@ -474,10 +530,39 @@ TEST_F(SaveFile, EveryUnusableSaveIsKeptBesideTheNewOne) {
         Give("Gold");
         Quit();
     }
+    // The oldest go first, so that damaged starts do not fill the disk.
     const auto names = FileNames();
-    ASSERT_THAT(names, ElementsAre(StartsWith("rejected-1"), StartsWith("rejected-2"), StartsWith("save")));
-    EXPECT_EQ(code::ReadTextFile(device.info.dataFolder + names[0]), unusable[0]);
-    EXPECT_EQ(code::ReadTextFile(device.info.dataFolder + names[1]), unusable[1]);
+    ASSERT_THAT(names, ElementsAre("rejected-3-save1.json", "rejected-4-save1.json", "rejected-5-save1.json",
+                                   StartsWith("save")));
+    for (std::size_t kept = 0; kept < FileWriter::REJECTED_KEPT; ++kept) {
+        EXPECT_EQ(code::ReadTextFile(device.info.dataFolder + names[kept]), unusable[kept + 2]);
+    }
+}
+
+TEST_F(SaveFile, ASaveWithWhatThisBuildLacksLoadsTheRestAndIsKeptAsItWas) {
+    device.info.isDebugBuild = true;
+    const auto [path, gold] = SaveWithGold(50'000);
+    std::string bytes = code::ReadTextFile(path);
+    const std::string items = "\"gameItems\": [";
+    ASSERT_NE(bytes.find(items), std::string::npos);
+    bytes.insert(bytes.find(items) + items.size(), R"({"k": 999, "v": 1}, {"k": 998, "v": 5},)");
+    Write(path, bytes);
+
+    Launch();
+    EXPECT_EQ(Amount("Gold"), gold);
+    EXPECT_THAT(device.TakeConsole(engine::Severity::WARNING),
+                ElementsAre(AllOf(HasSubstr(path), HasSubstr("game items 999, 998"), HasSubstr("kept-"))));
+    Quit();
+    const fs::path copy = path.parent_path() / "kept-1-save1.json";
+    ASSERT_THAT(FileNames(), ElementsAre(copy.filename(), path.filename()));
+    EXPECT_EQ(code::ReadTextFile(copy), bytes);
+    EXPECT_EQ(code::ReadTextFile(path).find("999"), std::string::npos);
+
+    Launch();
+    EXPECT_EQ(Amount("Gold"), gold);
+    EXPECT_THAT(device.TakeConsole(engine::Severity::WARNING), testing::IsEmpty());
+    Quit();
+    EXPECT_THAT(FileNames(), ElementsAre(copy.filename(), path.filename()));
 }
 
 TEST_F(SaveFile, NoGameStartsWithoutItsFonts) {

@@ -1,5 +1,6 @@
 #include "platform/gl/Picture.h"
 
+#include "core/DraftWriter.h"
 #include "core/Errors.h"
 
 #include <SDL_image.h>
@@ -8,6 +9,29 @@
 #include <algorithm>
 
 namespace tarnwick::platform {
+
+namespace {
+
+/// A stream that only appends what is written to `bytes`, which must outlive it; closing it frees it.
+SDL_RWops* Appending(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* /*stream*/) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops* /*stream*/, Sint64 /*offset*/, int /*whence*/) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops* /*stream*/, void* /*into*/, size_t /*size*/, size_t /*count*/) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* from, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(from), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+} // namespace
 
 Picture::Picture(glm::ivec2 pictureSize) : size(pictureSize), pixels(static_cast<std::size_t>(size.x) * size.y) {}
 
@@ -26,9 +50,12 @@ Picture Picture::FromPng(std::string_view bytes, std::string_view source) {
 void Picture::SavePng(const std::filesystem::path& file) {
     std::error_code reportedBySaving;
     std::filesystem::create_directories(file.parent_path(), reportedBySaving);
-    if (IMG_SavePNG(AsSurface().get(), file.c_str()) != 0) {
+    std::string bytes;
+    if (IMG_SavePNG_RW(AsSurface().get(), Appending(bytes), 1) != 0) {
         throw core::Error(fmt::format("Cannot write {} ({})", file.string(), SDL_GetError()));
     }
+    // Through a draft, as every file that the game writes: a link in the file's place is replaced, never followed.
+    core::DraftWriter(S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH).Replace(file, bytes);
 }
 
 glm::u8vec4 Picture::Clamped(int x, int y) const {

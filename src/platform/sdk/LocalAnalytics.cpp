@@ -5,6 +5,7 @@
 #include "core/Fields.h"
 #include "core/OpenFile.h"
 #include "core/RegularFile.h"
+#include "core/WritableFile.h"
 #include "engine/device/Device.h"
 
 #include <fcntl.h>
@@ -57,11 +58,9 @@ bool AppendWithinLimit(const std::filesystem::path& file, const std::string& lin
         return false;
     }
     for (bool trimmed = false;; trimmed = true) {
-        // O_NONBLOCK, and only a regular file: a pipe in the file's place must not hold the game.
-        const core::OpenFile out(
-            open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        const core::OpenFile out(core::OpenWritableFile(file, O_WRONLY | O_APPEND | O_CREAT, S_IRUSR | S_IWUSR));
         struct stat status {};
-        if (out.descriptor < 0 || fstat(out.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (out.descriptor < 0 || fstat(out.descriptor, &status) != 0) {
             return false;
         }
         if (trimmed || static_cast<std::size_t>(status.st_size) + line.size() < LocalAnalytics::SIZE_LIMIT) {

@@ -1,7 +1,6 @@
 #include "rules/player/PlayerProfileFactory.h"
 
 #include "rules/item/GameItemFactory.h"
-#include "rules/item/ItemAmount.h"
 #include "rules/save/SavedTimers.h"
 
 namespace tarnwick::vyk {
@@ -27,8 +26,7 @@ core::Handle<PlayerProfile> PlayerProfileFactory::ToEntity(const PlayerProfilePe
     auto profile = BaseEntityFactory::ToEntity(record);
     const auto items = Locator->Get<GameItemFactory>();
     for (const auto& [itemId, amount] : record.gameItems) {
-        // A save from a build that let amounts stray keeps its progress, with each amount brought back in range.
-        profile->GameItems.Add(items->GetSaved(itemId), std::clamp(amount, 0, LARGEST_AMOUNT));
+        profile->GameItems.Add(items->GetSaved(itemId), amount);
     }
     profile->EnergyRestoreTimer = LoadTimer(*Locator, record.energyRestoreTimer);
     profile->EnergyForAdsTimer = LoadTimer(*Locator, record.energyForAdsTimer);

@@ -9,6 +9,7 @@
 #include "rules/context/WorldMapDataContext.h"
 #include "rules/player/PlayerProfileService.h"
 #include "rules/save/IGameContextSaveLoadService.h"
+#include "rules/save/UnknownReferences.h"
 #include "rules/worldmap/WorldMapAreaService.h"
 #include "rules/worldmap/WorldMapHeroService.h"
 #include "rules/worldmap/WorldMapService.h"
@@ -24,8 +25,13 @@ void GameContextService::CreateGameContext() {
 void GameContextService::InitGameContext(const PlayerProfile& defaultPlayerProfile, const WorldMap& defaultWorldMap,
                                          const HeroType& defaultHeroType) {
     const auto saveLoadService = Locator->Get<IGameContextSaveLoadService>();
-    if (const auto record = saveLoadService->Load()) {
+    if (auto record = saveLoadService->Load()) {
+        const auto& entityFactories = *Locator->Get<PlayerProfileService>()->ModelFactory->EntityFactory->Locator;
+        const std::string leftOut = LeaveOutUnknownReferences(*record, entityFactories, defaultHeroType.Id);
         if (TryLoad(*record)) {
+            if (!leftOut.empty()) {
+                saveLoadService->KeepAsItWas(leftOut);
+            }
             MergeWorldMapContextWithDefaultMap(defaultWorldMap);
             return;
         }

@@ -22,7 +22,8 @@ public:
     /// Registers the empty game context in the locator. Other services need it in their constructors.
     void CreateGameContext();
 
-    /// Loads the save and brings its map up to date with the default one. Without a usable save, starts a new game.
+    /// Loads the save and brings its map up to date with the default one, less what this build's data lacks. Without a
+    /// usable save, starts a new game.
     void InitGameContext(const PlayerProfile& defaultPlayerProfile, const WorldMap& defaultWorldMap,
                          const HeroType& defaultHeroType);
 

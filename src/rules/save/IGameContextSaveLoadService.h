@@ -27,6 +27,11 @@ public:
 
     /// What Load returned made no sense to the game: set it aside, for the next Save will be a new game.
     virtual void KeepRejectedSave() = 0;
+
+    /// What Load returned named things that this build does not have, and the game plays on without them, as
+    /// `leftOut` says: tell the player so in one line, and keep the file as it was, beside it, before a Save replaces
+    /// it.
+    virtual void KeepAsItWas(const std::string& leftOut) = 0;
 };
 
 } // namespace tarnwick::vyk

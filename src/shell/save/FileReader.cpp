@@ -36,7 +36,9 @@ std::optional<std::string> FileReader::Read(const std::filesystem::path& path) {
         case Outcome::TOO_LARGE:
             throw OversizedSaveError(fmt::format("{} is no save of this game: {}", path.string(), contents.failure));
         case Outcome::UNREADABLE:
-            if (!Passes(contents.error) || tried == TRIES) {
+        case Outcome::CUT_SHORT:
+            // A file that ends too soon is never taken for a damaged save: its bytes were not all read.
+            if ((contents.outcome == Outcome::UNREADABLE && !Passes(contents.error)) || tried == TRIES) {
                 throw UnreadableSaveError(fmt::format("Cannot read {} ({})", path.string(), contents.failure));
             }
             Pause();

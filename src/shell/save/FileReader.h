@@ -24,8 +24,8 @@ public:
 
     /// The bytes, or none when nothing is at the path. When something is there that cannot be read, it retries for a
     /// moment the faults that pass (an interrupted or busy call, an opening that found nothing where a second look
-    /// finds the file), then throws an UnreadableSaveError that names the path and the reason. A file larger than
-    /// LARGEST_SAVE throws an OversizedSaveError, and none of it is read.
+    /// finds the file, a read that ends before the file's size), then throws an UnreadableSaveError that names the path
+    /// and the reason. A file larger than LARGEST_SAVE throws an OversizedSaveError, and none of it is read.
     std::optional<std::string> Read(const std::filesystem::path& path);
 
 protected:

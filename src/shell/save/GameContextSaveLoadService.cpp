@@ -8,6 +8,8 @@
 #include "rules/VYKLogPrefix.h"
 #include "shell/save/LengthPrefix.h"
 
+#include <cerrno>
+
 namespace tarnwick::vyk {
 
 namespace {
@@ -36,16 +38,39 @@ void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
         if (holdsRejectedSave) {
             files->SetAside(path);
             holdsRejectedSave = false;
+            placeOnlyIfFree = true;
         }
-        files->Replace(path, saveAndLoadAsText ? text : WithLengthPrefix(text));
+        if (copyToKeep) {
+            files->KeepCopy(path, *copyToKeep);
+            copyToKeep.reset();
+        }
+        lastRead.clear();
+        const std::string bytes = saveAndLoadAsText ? text : WithLengthPrefix(text);
+        if (placeOnlyIfFree) {
+            files->Create(path, bytes);
+        } else {
+            files->Replace(path, bytes);
+        }
+        placeOnlyIfFree = false;
         failureNotice.OnSaved();
     } catch (const std::exception& error) {
         Log::log("", "GameContext data failed to save: {}", error.what());
+        const auto* file = dynamic_cast<const core::FileError*>(&error);
+        if (placeOnlyIfFree && file && file->Number == EEXIST && !toldOfStranger) {
+            toldOfStranger = true;
+            engine::Engine::Current().GetDevice().WriteConsole(
+                engine::Severity::WARNING,
+                fmt::format("{} holds something that this game did not read (there was nothing when it started, "
+                            "or it set the save aside): it is left as it is, and this game is not saved",
+                            path));
+        }
         failureNotice.OnFailed(error);
     }
 }
 
 std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
+    // The game holds the data folder, so that no other writes a draft there now.
+    core::DraftWriter::ClearDrafts(path);
     std::optional<std::string> bytes;
     try {
         // An UnreadableSaveError goes on: a save that is there but cannot be read is no damaged one, and must not be
@@ -57,12 +82,14 @@ std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
         KeepRejectedSave();
         return std::nullopt;
     }
+    placeOnlyIfFree = !bytes;
     if (!bytes) {
         return std::nullopt;
     }
     try {
         if (const auto json = Decode(*bytes)) {
             Log::log(VYKLogPrefix::SAVE_LOAD, "GameContext data loaded from path {}: {}", path, *json);
+            lastRead = std::move(*bytes);
             return Locator->Get<code::JsonService>()->FromJson<GameContextPersistentData>(*json, path);
         }
     } catch (const std::exception& error) {
@@ -73,6 +100,16 @@ std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {
         fmt::format("{} holds no save of this game; it is set aside, and a new game starts", path));
     KeepRejectedSave();
     return std::nullopt;
+}
+
+void GameContextSaveLoadService::KeepAsItWas(const std::string& leftOut) {
+    engine::Engine::Current().GetDevice().WriteConsole(
+        engine::Severity::WARNING,
+        fmt::format("{} holds what this build does not have, which the game leaves out ({}); the save as it was is "
+                    "kept beside it, as kept-<number>-{}",
+                    path, leftOut, std::filesystem::path(path).filename().string()));
+    copyToKeep = std::move(lastRead);
+    lastRead.clear();
 }
 
 std::optional<std::string> GameContextSaveLoadService::Decode(const std::string& bytes) const {
