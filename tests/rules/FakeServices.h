@@ -14,6 +14,9 @@ public:
         ++Saves;
     }
 
+    /// Only counted: Text and Saves stand for what play saved.
+    void SaveNewGame(const GameContextPersistentData& /*data*/) override { ++NewGames; }
+
     std::optional<GameContextPersistentData> Load() override {
         if (Text.empty()) {
             return std::nullopt;
@@ -26,6 +29,7 @@ public:
 
     std::string Text;
     int Saves = 0;
+    int NewGames = 0;
     int Rejections = 0;
     std::vector<std::string> LeftOut;
 };

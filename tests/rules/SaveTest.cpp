@@ -62,14 +62,17 @@ TEST_F(SaveTest, APlayedGameIsWrittenInTheFixedFormatAndReadBackWhole) {
     Wait(Minutes(1));
     EXPECT_EQ(Saved(), PLAYED_GAME);
 
+    save.NewGames = 0;
     Launch(START + Minutes(1));
     EXPECT_EQ(Saved(), PLAYED_GAME);
     EXPECT_EQ(save.Rejections, 0);
+    EXPECT_EQ(save.NewGames, 0);
 }
 
 TEST_F(SaveTest, ASaveThatMakesNoSenseIsSetAsideAndLeavesNoTrace) {
     Launch();
     const std::string newGame = Saved();
+    save.NewGames = 0;
     const std::pair<const char*, const char*> damages[] = {
         {R"("k":2)", R"("k":1)"},
         {R"("id":13)", R"("id":11)"},
@@ -84,6 +87,8 @@ TEST_F(SaveTest, ASaveThatMakesNoSenseIsSetAsideAndLeavesNoTrace) {
         save.Text = PlayedGameWith(from, to);
         Launch();
         EXPECT_EQ(std::exchange(save.Rejections, 0), 1);
+        // Saved at once, so that a save which appears where none was stops the start before any play.
+        EXPECT_EQ(std::exchange(save.NewGames, 0), 1);
         EXPECT_EQ(StoredTimers(), 0);
         EXPECT_EQ(Saved(), newGame);
     }

@@ -333,6 +333,9 @@ TEST_F(SaveFile, AGameThatFoundNoSaveNeverReplacesOneThatAppearsLater) {
         make();
         const auto type = fs::symlink_status(path).type();
         device.TakeConsole(engine::Severity::WARNING);
+        // At the start a new game's first save stops the start instead; in play, the game plays on unsaved.
+        EXPECT_THAT([&store] { store.SaveNewGame(State("new")); },
+                    testing::ThrowsMessage<UnreadableSaveError>(AllOf(HasSubstr(path), HasSubstr("left as it is"))));
         store.Save(State("new"));
         store.Save(State("newer"));
 

@@ -39,6 +39,7 @@ void GameContextService::InitGameContext(const PlayerProfile& defaultPlayerProfi
     }
     Log::log(VYKLogPrefix::SAVE_LOAD, "GameContext loading failed, creating new GameContext");
     InitDefaultGameContext(defaultPlayerProfile, defaultWorldMap, defaultHeroType);
+    saveLoadService->SaveNewGame(ToPersistentData());
 }
 
 void GameContextService::InitDefaultGameContext(const PlayerProfile& defaultPlayerProfile,

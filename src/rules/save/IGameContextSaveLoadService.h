@@ -21,6 +21,11 @@ public:
 
     virtual void Save(const GameContextPersistentData& data) = 0;
 
+    /// Saves a game that the start made anew, at once, so that a save which the start could not see is found before
+    /// any play: throws an UnreadableSaveError when something stands where this game's save goes, and leaves it as it
+    /// is. Fails otherwise as Save does.
+    virtual void SaveNewGame(const GameContextPersistentData& data) = 0;
+
     /// None when there is no save, or when its bytes make no save. Throws an UnreadableSaveError when its bytes cannot
     /// be read.
     virtual std::optional<GameContextPersistentData> Load() = 0;

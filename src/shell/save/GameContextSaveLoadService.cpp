@@ -30,42 +30,66 @@ GameContextSaveLoadService::GameContextSaveLoadService(code::SimpleLocator& loca
 
 void GameContextSaveLoadService::Save(const GameContextPersistentData& data) {
     try {
-        std::string text = Locator->Get<code::JsonService>()->ToJson(data, saveAndLoadAsText);
-        Log::log(VYKLogPrefix::SAVE_LOAD, "GameContext data to save on path {}: {}", path, text);
-        if (saveDataEncrypted) {
-            text = Locator->Get<code::EncryptionService>()->Encrypt(text);
-        }
-        if (holdsRejectedSave) {
-            files->SetAside(path);
-            holdsRejectedSave = false;
-            placeOnlyIfFree = true;
-        }
-        if (copyToKeep) {
-            files->KeepCopy(path, *copyToKeep);
-            copyToKeep.reset();
-        }
-        lastRead.clear();
-        const std::string bytes = saveAndLoadAsText ? text : WithLengthPrefix(text);
-        if (placeOnlyIfFree) {
-            files->Create(path, bytes);
-        } else {
-            files->Replace(path, bytes);
-        }
-        placeOnlyIfFree = false;
-        failureNotice.OnSaved();
+        Write(data);
     } catch (const std::exception& error) {
-        Log::log("", "GameContext data failed to save: {}", error.what());
-        const auto* file = dynamic_cast<const core::FileError*>(&error);
-        if (placeOnlyIfFree && file && file->Number == EEXIST && !toldOfStranger) {
-            toldOfStranger = true;
-            engine::Engine::Current().GetDevice().WriteConsole(
-                engine::Severity::WARNING,
-                fmt::format("{} holds something that this game did not read (there was nothing when it started, "
-                            "or it set the save aside): it is left as it is, and this game is not saved",
-                            path));
-        }
-        failureNotice.OnFailed(error);
+        OnSaveFailed(error);
     }
+}
+
+void GameContextSaveLoadService::SaveNewGame(const GameContextPersistentData& data) {
+    try {
+        Write(data);
+    } catch (const core::FileError& error) {
+        if (placeOnlyIfFree && error.Number == EEXIST) {
+            // Most likely the save itself, which the start was told was not there: the next start may read it.
+            throw UnreadableSaveError(fmt::format("Cannot start a new game: {} is there, though it was not when the "
+                                                  "game looked for its save; it is left as it is",
+                                                  path));
+        }
+        OnSaveFailed(error);
+    } catch (const std::exception& error) {
+        OnSaveFailed(error);
+    }
+}
+
+void GameContextSaveLoadService::Write(const GameContextPersistentData& data) {
+    std::string text = Locator->Get<code::JsonService>()->ToJson(data, saveAndLoadAsText);
+    Log::log(VYKLogPrefix::SAVE_LOAD, "GameContext data to save on path {}: {}", path, text);
+    if (saveDataEncrypted) {
+        text = Locator->Get<code::EncryptionService>()->Encrypt(text);
+    }
+    if (holdsRejectedSave) {
+        files->SetAside(path);
+        holdsRejectedSave = false;
+        placeOnlyIfFree = true;
+    }
+    if (copyToKeep) {
+        files->KeepCopy(path, *copyToKeep);
+        copyToKeep.reset();
+    }
+    lastRead.clear();
+    const std::string bytes = saveAndLoadAsText ? text : WithLengthPrefix(text);
+    if (placeOnlyIfFree) {
+        files->Create(path, bytes);
+    } else {
+        files->Replace(path, bytes);
+    }
+    placeOnlyIfFree = false;
+    failureNotice.OnSaved();
+}
+
+void GameContextSaveLoadService::OnSaveFailed(const std::exception& error) {
+    Log::log("", "GameContext data failed to save: {}", error.what());
+    const auto* file = dynamic_cast<const core::FileError*>(&error);
+    if (placeOnlyIfFree && file && file->Number == EEXIST && !toldOfStranger) {
+        toldOfStranger = true;
+        engine::Engine::Current().GetDevice().WriteConsole(
+            engine::Severity::WARNING,
+            fmt::format("{} holds something that this game did not read (there was nothing when it started, "
+                        "or it set the save aside): it is left as it is, and this game is not saved",
+                        path));
+    }
+    failureNotice.OnFailed(error);
 }
 
 std::optional<GameContextPersistentData> GameContextSaveLoadService::Load() {

@@ -20,11 +20,16 @@ public:
                                std::shared_ptr<FileReader> fileReader = std::make_shared<FileReader>());
 
     void Save(const GameContextPersistentData& data) override;
+    void SaveNewGame(const GameContextPersistentData& data) override;
     std::optional<GameContextPersistentData> Load() override;
     void KeepRejectedSave() override { holdsRejectedSave = true; }
     void KeepAsItWas(const std::string& leftOut) override;
 
 private:
+    /// Throws what the files throw.
+    void Write(const GameContextPersistentData& data);
+    /// Logs the failure, and tells the player.
+    void OnSaveFailed(const std::exception& error);
     /// Nothing, and a line on the console, when the bytes cannot be decoded or decrypted.
     std::optional<std::string> Decode(const std::string& bytes) const;
 
