@@ -48,18 +48,17 @@ using AreaState = WorldMapAreaState;
 constexpr std::array AREAS{"Harbour", "Beach",   "Hills",   "Forest", "Marsh",
                            "Peaks",   "Citadel", "Volcano", "Canyon", "Dunes"};
 
-/// A screen's size in pixels, and its density.
+/// A screen's size in pixels; its density is that of a phone or a tablet of its shape, as in the window.
 struct Display {
     engine::Vec2 size;
-    float dpi = 0;
 };
 
 void PrintTo(const Display& display, std::ostream* out) {
     *out << display.size.x << "x" << display.size.y;
 }
 
-/// The smallest phone, the phone that the screens are laid out for (both 2.7 inches wide), and a 9.7-inch tablet.
-constexpr std::array DISPLAYS{Display{{360, 640}, 133}, Display{{1080, 2340}, 400}, Display{{768, 1024}, 132}};
+/// The smallest phone, the phone that the screens are laid out for, and a tablet.
+constexpr std::array DISPLAYS{Display{{360, 640}}, Display{{1080, 2340}}, Display{{768, 1024}}};
 
 using LanguageOnDisplay = std::tuple<code::Language, Display>;
 
@@ -75,7 +74,6 @@ protected:
         device.info.systemLanguage = Language().isoCode;
         const Display& display = std::get<Display>(GetParam());
         device.SetScreenSize(display.size);
-        device.screen.dpi = display.dpi;
     }
 
     static const code::Language& Language() { return std::get<code::Language>(GetParam()); }

@@ -95,6 +95,15 @@ TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
     }
 }
 
+TEST(Screen, IsAsDenseAsAPhoneOrATabletOfItsShape) {
+    const std::vector<std::pair<Vec2, float>> cases = {{{360, 640}, 133.3F}, {{1080, 2340}, 400},
+                                                       {{1080, 1920}, 400},  {{768, 1024}, 132},
+                                                       {{1024, 768}, 132},   {{1200, 1920}, 233.4F}};
+    for (const auto& [size, dpi] : cases) {
+        EXPECT_NEAR(Screen::OfPhoneOrTablet(size).dpi, dpi, 0.1) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(TextTest, ItShrinksRatherThanBreakAWordAndThenOverflows) {
     Text& text = StartText(R"("size": [300, 200])", R"("size": 60, "minSize": 30, "text": "Go on")");
     EXPECT_EQ(text.FittedSize(), 60);
