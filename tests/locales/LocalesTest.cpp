@@ -1,3 +1,5 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/BaseAdService.h"
 #include "framework/formatter/DateTimeFormatter.h"
@@ -18,6 +20,7 @@
 #include "shell/ui/item/BaseUIItemsPanelController.h"
 #include "shell/ui/quickhint/QuickHintButtonController.h"
 #include "shell/ui/quickhint/QuickHintPanelController.h"
+#include "shell/ui/shop/ShopProductControllers.h"
 #include "shell/ui/story/StoryScreenController.h"
 #include "support/game/GameTest.h"
 #include "support/game/MapTouches.h"
@@ -67,6 +70,34 @@ std::string NameOf(const testing::TestParamInfo<LanguageOnDisplay>& info) {
     return fmt::format("{}_{}x{}", language.locale, display.size.x, display.size.y);
 }
 
+/// Where a shop row's name comes closer to one of the row's buttons than the least em that reads: it seems to run
+/// into it.
+std::vector<std::string> ShopRowFaults() {
+    std::vector<std::string> faults;
+    for (const auto& row : engine::Engine::Current().Scenes.FindComponents<BaseShopProductController>()) {
+        const engine::Text& name = *row->Title;
+        const auto ink = name.InkRect();
+        const auto shown = name.GetRect().ScreenRect();
+        if (!ink || !shown) {
+            continue;
+        }
+        const engine::Rect box = name.GetRect().LocalRect();
+        const engine::Vec2 scale = shown->Size() / box.Size();
+        const float inkRight = shown->min.x + (ink->max.x - box.min.x) * scale.x;
+        const float clearance = name.LegibleSize() * scale.x;
+        for (const auto& button : row->Object().GetComponentsInChildren<engine::Button>()) {
+            const auto reach = button->GetRect().ScreenRect();
+            const bool side =
+                reach && reach->min.x > shown->min.x && reach->min.y < shown->max.y && reach->max.y > shown->min.y;
+            if (side && inkRight + clearance > reach->min.x) {
+                faults.push_back(fmt::format("{}: \"{}\" comes within {:.0f} pixels of {}", name.Object().Path(),
+                                             name.GetText(), reach->min.x - inkRight, button->Object().Path()));
+            }
+        }
+    }
+    return faults;
+}
+
 /// Walks through the screens on a device that is set to one language, and reads every text on them.
 class EveryScreen : public test::GameTest, public testing::WithParamInterface<LanguageOnDisplay> {
 protected:
@@ -80,7 +111,9 @@ protected:
 
     /// Also saves a screenshot, when QUORVALE_SCREENSHOTS names a folder.
     void ReadNow(std::string_view screen) {
-        for (const auto& fault : TextFaults()) {
+        auto faults = TextFaults();
+        std::ranges::move(ShopRowFaults(), std::back_inserter(faults));
+        for (const auto& fault : faults) {
             if (reported.insert(fault).second) {
                 ADD_FAILURE() << screen << ": " << fault;
             }
