@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ads/BaseAdService.h"
 #include "framework/formatter/DateTimeFormatter.h"
+#include "framework/formatter/NumberFormatter.h"
 #include "framework/i18n/II18nService.h"
 #include "framework/i18n/Languages.h"
 #include "platform/sdk/LocalSdks.h"
@@ -220,6 +221,13 @@ TEST_P(EveryScreen, TellTimesWithoutLeadingZeros) {
         }
     }
     EXPECT_THAT(texts, testing::Each(testing::Not(testing::ContainsRegex("(^|[^0-9])0[0-9]"))));
+}
+
+/// An amount that the game writes, as a price or a reward, is grouped as the shop's texts write theirs.
+TEST_P(EveryScreen, GroupTheThousandsOfEveryAmountAsItsTexts) {
+    Start();
+    EXPECT_THAT(Translate("shop.product.goldLarge.name"),
+                testing::HasSubstr(code::NumberFormatter::FormatInteger(7000)));
 }
 
 TEST_P(EveryScreen, OfTheStories) {
