@@ -24,10 +24,25 @@ TEST_F(Formatters, AmountsAreCutExactly) {
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(NumberFormatter::FormatNumber(amount), text);
     }
-    NumberFormatter::Init("{0:0.##} k", "{0:0.0} k", "{0:0.#} Mio.", ",");
+    NumberFormatter::Init("{0:0.##} k", "{0:0.0} k", "{0:0.#} Mio.", ",", ".");
     EXPECT_EQ(NumberFormatter::FormatNumber(1159), "1,15 k");
     EXPECT_EQ(NumberFormatter::FormatNumber(123999), "123,0 k");
     EXPECT_EQ(NumberFormatter::FormatNumber(2000000), "2 Mio.");
+}
+
+TEST_F(Formatters, WholeAmountsGroupTheirThousandsAsTheLocaleDoes) {
+    EXPECT_EQ(NumberFormatter::FormatInteger(7000), "7,000") << "until a locale says otherwise";
+    NumberFormatter::Init("{0}K", "{0}K", "{0}M", ",", "\u202F");
+    const std::map<int, std::string> cases = {{0, "0"},
+                                              {999, "999"},
+                                              {-999, "-999"},
+                                              {1000, "1\u202F000"},
+                                              {-12345, "-12\u202F345"},
+                                              {123456, "123\u202F456"},
+                                              {INT_MIN, "-2\u202F147\u202F483\u202F648"}};
+    for (const auto& [amount, text] : cases) {
+        EXPECT_EQ(NumberFormatter::FormatInteger(amount), text);
+    }
 }
 
 TEST_F(Formatters, SpansShowTheirLeadingUnits) {

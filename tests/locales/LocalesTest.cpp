@@ -1,6 +1,9 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/BaseAdService.h"
 #include "framework/formatter/DateTimeFormatter.h"
+#include "framework/formatter/NumberFormatter.h"
 #include "framework/i18n/II18nService.h"
 #include "framework/i18n/Languages.h"
 #include "platform/sdk/LocalSdks.h"
@@ -18,6 +21,7 @@
 #include "shell/ui/item/BaseUIItemsPanelController.h"
 #include "shell/ui/quickhint/QuickHintButtonController.h"
 #include "shell/ui/quickhint/QuickHintPanelController.h"
+#include "shell/ui/shop/ShopProductControllers.h"
 #include "shell/ui/story/StoryScreenController.h"
 #include "support/game/GameTest.h"
 #include "support/game/MapTouches.h"
@@ -48,24 +52,51 @@ using AreaState = WorldMapAreaState;
 constexpr std::array AREAS{"Harbour", "Beach",   "Hills",   "Forest", "Marsh",
                            "Peaks",   "Citadel", "Volcano", "Canyon", "Dunes"};
 
-/// A screen's size in pixels, and its density.
+/// A screen's size in pixels; its density is that of a phone or a tablet of its shape, as in the window.
 struct Display {
     engine::Vec2 size;
-    float dpi = 0;
 };
 
 void PrintTo(const Display& display, std::ostream* out) {
     *out << display.size.x << "x" << display.size.y;
 }
 
-/// The smallest phone, the phone that the screens are laid out for (both 2.7 inches wide), and a 9.7-inch tablet.
-constexpr std::array DISPLAYS{Display{{360, 640}, 133}, Display{{1080, 2340}, 400}, Display{{768, 1024}, 132}};
+/// The smallest phone, the phone that the screens are laid out for, and a tablet.
+constexpr std::array DISPLAYS{Display{{360, 640}}, Display{{1080, 2340}}, Display{{768, 1024}}};
 
 using LanguageOnDisplay = std::tuple<code::Language, Display>;
 
 std::string NameOf(const testing::TestParamInfo<LanguageOnDisplay>& info) {
     const auto& [language, display] = info.param;
     return fmt::format("{}_{}x{}", language.locale, display.size.x, display.size.y);
+}
+
+/// Where a shop row's name comes closer to one of the row's buttons than the least em that reads: it seems to run
+/// into it.
+std::vector<std::string> ShopRowFaults() {
+    std::vector<std::string> faults;
+    for (const auto& row : engine::Engine::Current().Scenes.FindComponents<BaseShopProductController>()) {
+        const engine::Text& name = *row->Title;
+        const auto ink = name.InkRect();
+        const auto shown = name.GetRect().ScreenRect();
+        if (!ink || !shown) {
+            continue;
+        }
+        const engine::Rect box = name.GetRect().LocalRect();
+        const engine::Vec2 scale = shown->Size() / box.Size();
+        const float inkRight = shown->min.x + (ink->max.x - box.min.x) * scale.x;
+        const float clearance = name.LegibleSize() * scale.x;
+        for (const auto& button : row->Object().GetComponentsInChildren<engine::Button>()) {
+            const auto reach = button->GetRect().ScreenRect();
+            const bool side =
+                reach && reach->min.x > shown->min.x && reach->min.y < shown->max.y && reach->max.y > shown->min.y;
+            if (side && inkRight + clearance > reach->min.x) {
+                faults.push_back(fmt::format("{}: \"{}\" comes within {:.0f} pixels of {}", name.Object().Path(),
+                                             name.GetText(), reach->min.x - inkRight, button->Object().Path()));
+            }
+        }
+    }
+    return faults;
 }
 
 /// Walks through the screens on a device that is set to one language, and reads every text on them.
@@ -75,14 +106,15 @@ protected:
         device.info.systemLanguage = Language().isoCode;
         const Display& display = std::get<Display>(GetParam());
         device.SetScreenSize(display.size);
-        device.screen.dpi = display.dpi;
     }
 
     static const code::Language& Language() { return std::get<code::Language>(GetParam()); }
 
     /// Also saves a screenshot, when QUORVALE_SCREENSHOTS names a folder.
     void ReadNow(std::string_view screen) {
-        for (const auto& fault : TextFaults()) {
+        auto faults = TextFaults();
+        std::ranges::move(ShopRowFaults(), std::back_inserter(faults));
+        for (const auto& fault : faults) {
             if (reported.insert(fault).second) {
                 ADD_FAILURE() << screen << ": " << fault;
             }
@@ -189,6 +221,13 @@ TEST_P(EveryScreen, TellTimesWithoutLeadingZeros) {
         }
     }
     EXPECT_THAT(texts, testing::Each(testing::Not(testing::ContainsRegex("(^|[^0-9])0[0-9]"))));
+}
+
+/// An amount that the game writes, as a price or a reward, is grouped as the shop's texts write theirs.
+TEST_P(EveryScreen, GroupTheThousandsOfEveryAmountAsItsTexts) {
+    Start();
+    EXPECT_THAT(Translate("shop.product.goldLarge.name"),
+                testing::HasSubstr(code::NumberFormatter::FormatInteger(7000)));
 }
 
 TEST_P(EveryScreen, OfTheStories) {

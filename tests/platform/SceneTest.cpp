@@ -149,6 +149,17 @@ TEST_F(RealWindow, AClickPressesTheButtonAndPicksTheModelAtAnySize) {
     EXPECT_EQ(clicks, 1);
 }
 
+/// A locale test on the fake device reads the texts at the sizes that a player reads them in the window.
+TEST_F(RealWindow, IsAsDenseAsTheFakeDeviceOfItsSize) {
+    for (const engine::Vec2 size : {engine::Vec2(768, 1024), engine::Vec2(360, 640)}) {
+        Xdotool(fmt::format("windowsize %1 {} {}", size.x, size.y));
+        ASSERT_TRUE(RunUntil([&] { return device->GetScreen().size == size; })) << size.x;
+        test::FakeDevice fake;
+        fake.SetScreenSize(size);
+        EXPECT_FLOAT_EQ(device->GetScreen().dpi, fake.GetScreen().dpi) << size.x;
+    }
+}
+
 TEST_F(RealWindow, PausesWhileHiddenAndQuitsOnSigterm) {
     const auto isPaused = [this] { return engine->Time.DeltaTime == 0; };
     for (const bool hide : {true, false, true}) {

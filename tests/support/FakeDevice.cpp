@@ -10,12 +10,6 @@ namespace tarnwick::test {
 
 namespace {
 
-/// Both phones that the screens are laid out for are this wide.
-constexpr float PHONE_WIDTH_INCHES = 2.7F;
-/// A screen squatter than this (16:10 or 3:4, not 16:9 or longer) is a tablet of this diagonal.
-constexpr float LEAST_PHONE_ASPECT = 1.7F;
-constexpr float TABLET_DIAGONAL_INCHES = 9.7F;
-
 const std::filesystem::path& AssetFolder() {
     static const auto FOLDER = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
     return FOLDER;
@@ -96,10 +90,7 @@ std::unique_ptr<engine::IVideoStream> FakeDevice::OpenVideo(const std::string& /
 }
 
 void FakeDevice::SetScreenSize(engine::Vec2 size) {
-    const bool tablet = std::max(size.x, size.y) < LEAST_PHONE_ASPECT * std::min(size.x, size.y);
-    const float dpi =
-        tablet ? glm::length(size) / TABLET_DIAGONAL_INCHES : std::min(size.x, size.y) / PHONE_WIDTH_INCHES;
-    screen = {size, {{0, 0}, size}, dpi};
+    screen = engine::Screen::OfPhoneOrTablet(size);
 }
 
 } // namespace tarnwick::test

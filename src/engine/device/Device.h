@@ -30,6 +30,11 @@ struct DeviceInfo {
 
 /// The drawing surface, in pixels from its bottom left corner.
 struct Screen {
+    /// All of it safe, and as dense as a phone of its size: one 2.7 inches across, or, when it is as squat as a tablet
+    /// (16:10 or 3:4, not 16:9), a tablet with a 9.7-inch diagonal. Every device that only knows its pixels, a window
+    /// or a test's screen, uses this one rule, so that a text reads the same on each.
+    static Screen OfPhoneOrTablet(Vec2 size);
+
     Vec2 size{0};
     /// The part that no notch or system bar covers.
     Rect safeArea;

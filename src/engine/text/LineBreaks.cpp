@@ -54,6 +54,10 @@ bool IsBlank(char32_t character) {
     return IsIn(BREAKING_BLANKS, character);
 }
 
+bool IsDigit(char32_t character) {
+    return Within(character, U'0', U'9') || Within(character, U'０', U'９');
+}
+
 /// Whether a line may begin at a symbol: between phrases, or, inside a phrase, only where its characters may part.
 enum class Chance { NONE, CHARACTER, PHRASE };
 
@@ -115,8 +119,10 @@ std::vector<Chance> ChancesOf(const std::vector<Symbol>& symbols) {
         if (last && !joined && !IsNeverFirst(first) && !IsIn(NEVER_LAST, before)) {
             if (blankBetween || (IsIn(HYPHENS, before) && (first < U'0' || first > U'9'))) {
                 chances[index] = Chance::PHRASE;
-            } else if ((IsJapanese(before) || IsJapanese(first)) && !(IsKatakana(before) && IsKatakana(first))) {
-                // A run of katakana is one word, as a loanword is: it parts only where nothing else can.
+            } else if ((IsJapanese(before) || IsJapanese(first)) && !(IsKatakana(before) && IsKatakana(first)) &&
+                       !IsDigit(before)) {
+                // A run of katakana is one word, as a loanword is: it parts only where nothing else can; and a number
+                // never leaves the counter or the unit after it.
                 const Around around{at(beforeLast), before, first, index + 1 < symbols.size() ? at(index + 1) : 0};
                 chances[index] = EndsPhrase(around) ? Chance::PHRASE : Chance::CHARACTER;
             }

@@ -12,7 +12,8 @@ struct Line {
 };
 
 /// A text cut into lines: at blanks and hyphens, and in Japanese between phrases; inside a Japanese phrase only when
-/// it is longer than a line, between two characters that may be parted. Korean is parted at its blanks.
+/// it is longer than a line, between two characters that may be parted, though never after a number. Korean is parted
+/// at its blanks. A no-break space is no blank.
 struct LineBreaks {
     static LineBreaks Of(const std::vector<Symbol>& symbols, float maxWidth);
 

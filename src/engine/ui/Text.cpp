@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextBlock.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextPainting.h"
 #include "engine/ui/UISystem.h"
@@ -61,6 +62,32 @@ float Text::LegibleSize() const {
 
 int Text::LineCount() const {
     return FittedTo(GetRect().LocalRect()).LineCount();
+}
+
+std::vector<std::string> Text::Lines() const {
+    std::vector<std::string> lines;
+    std::optional<float> row;
+    for (const auto& [symbol, pen] : FittedTo(GetRect().LocalRect()).Symbols()) {
+        if (row != pen.y) {
+            row = pen.y;
+            lines.emplace_back();
+        }
+        AppendCharacter(lines.back(), symbol->character);
+    }
+    return lines;
+}
+
+std::optional<Rect> Text::InkRect() const {
+    const Rect area = GetRect().LocalRect();
+    const TextBlock& fitted = FittedTo(area);
+    std::optional<Rect> ink;
+    const Vec2 swell(look.outline * fitted.Size(), fitted.Size() / 2);
+    for (const auto& [symbol, pen] : fitted.Symbols()) {
+        const Vec2 at = padding.Inside(area).min + pen;
+        const Rect covered{at - swell, at + Vec2(symbol->advance * fitted.Size(), 0) + swell};
+        ink = ink ? Rect{glm::min(ink->min, covered.min), glm::max(ink->max, covered.max)} : covered;
+    }
+    return ink;
 }
 
 std::string Text::MissingCharacters() const {

@@ -36,6 +36,10 @@ public:
     float LegibleSize() const;
     const TextLook& Look() const { return look; }
     int LineCount() const;
+    /// As they are shown, without their tags.
+    std::vector<std::string> Lines() const;
+    /// What its letters and sprites cover, in its local space; empty when it shows none.
+    std::optional<Rect> InkRect() const;
     /// In UTF-8, each once: the characters that no font has, which show as question marks.
     std::string MissingCharacters() const;
 

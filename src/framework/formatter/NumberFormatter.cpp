@@ -14,6 +14,7 @@ struct Formats {
     std::string hundredThousands = "{0:###}K";
     std::string millions = "{0:###.#}M";
     std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
 };
 
 Formats formats;
@@ -23,9 +24,9 @@ constexpr int FINEST_PRECISION = 1'000'000'000;
 } // namespace
 
 void NumberFormatter::Init(std::string thousandsFormat, std::string hundredThousandsFormat, std::string millionsFormat,
-                           std::string decimalSeparator) {
+                           std::string decimalSeparator, std::string groupSeparator) {
     formats = {std::move(thousandsFormat), std::move(hundredThousandsFormat), std::move(millionsFormat),
-               std::move(decimalSeparator)};
+               std::move(decimalSeparator), std::move(groupSeparator)};
 }
 
 void NumberFormatter::Reset() {
@@ -56,6 +57,17 @@ std::string NumberFormatter::FormatNumber(int number) {
         return shorten(1'000, formats.hundredThousands);
     }
     return shorten(1'000'000, formats.millions);
+}
+
+std::string NumberFormatter::FormatInteger(int number) {
+    constexpr std::size_t GROUP = 3;
+    std::string text = std::to_string(number);
+    const std::size_t digitsFrom = number < 0 ? 1 : 0;
+    for (std::size_t at = text.size(); at > digitsFrom + GROUP;) {
+        at -= GROUP;
+        text.insert(at, formats.groupSeparator);
+    }
+    return text;
 }
 
 std::string NumberFormatter::FormatNumber(int number, float divider, int precision, std::string_view format) {

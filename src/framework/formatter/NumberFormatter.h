@@ -12,7 +12,7 @@ public:
 
     /// Each format is a composite format of the divided amount, such as "{0:###.#}K", with a point in any language.
     static void Init(std::string thousandsFormat, std::string hundredThousandsFormat, std::string millionsFormat,
-                     std::string decimalSeparator);
+                     std::string decimalSeparator, std::string groupSeparator);
 
     /// Returns to the built-in formats.
     static void Reset();
@@ -21,6 +21,8 @@ public:
     static int GetPrecisionFromFormat(std::string_view format);
 
     static std::string FormatNumber(int number);
+    /// The whole amount, its thousands grouped as the locale writes them: "7,000", "7.000" or "7 000".
+    static std::string FormatInteger(int number);
     static std::string FormatNumber(int number, float divider, int precision, std::string_view format);
 };
 

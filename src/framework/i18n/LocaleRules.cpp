@@ -2,6 +2,7 @@
 
 #include "core/CompositeFormat.h"
 #include "core/Errors.h"
+#include "engine/text/Utf8.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -40,14 +41,85 @@ std::vector<core::FormatArgument> SampleArguments(std::string_view key) {
     return {"a", "b", "c", "d"};
 }
 
+/// They stand before a noun, as 이 in "이 지역에서" or 두 in "두 배가", and read badly at the end of a line.
+constexpr std::array<std::string_view, 19> KOREAN_DETERMINERS{"이",   "그",   "저",   "한",   "두",   "세",   "네",
+                                                              "몇",   "첫",   "새",   "각",   "모든", "여러", "이런",
+                                                              "그런", "저런", "어느", "무슨", "어떤"};
+
+/// What a word may begin with, short of decoding: an ASCII letter, or a character past Latin-1's punctuation that is no
+/// general, CJK or full-width punctuation mark.
+bool IsLetter(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const auto first = static_cast<unsigned char>(text.front());
+    if (first < 0x80) {
+        return std::isalpha(first) != 0;
+    }
+    const char32_t character = engine::TakeCharacter(text);
+    const auto within = [character](char32_t low, char32_t high) { return character >= low && character <= high; };
+    return character >= 0xC0 && !within(0x2000, 0x2BFF) && !within(0x3000, 0x303F) && !within(0xFF00, 0xFF20);
+}
+
+bool EndsWithNumber(std::string_view word) {
+    if (word.ends_with('}')) {
+        const auto open = word.rfind('{');
+        return open != std::string_view::npos && open + 1 < word.size() && std::isdigit(word[open + 1]) != 0;
+    }
+    return !word.empty() && std::isdigit(static_cast<unsigned char>(word.back())) != 0;
+}
+
 bool HasMarkup(std::string_view text) {
     return text.find_first_of("<>{}") != std::string_view::npos;
+}
+
+/// Only a plain space parts a line; other blanks are written on purpose.
+void AddPartingSpaces(const std::string& key, std::string_view text, std::vector<std::string>& faults) {
+    std::string_view before;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (start > 0 && text[start - 1] == ' ' && KeepsTogether(before, word)) {
+            faults.push_back(fmt::format(
+                "{}: \"{} {}\" may part at the end of a line: join the two with a no-break space", key, before, word));
+        }
+        before = word;
+        start = end + 1;
+    }
+}
+
+/// A native groups the thousands ("7,000", "7.000", "7 000"); a colour's hex digits are no number.
+void AddUngroupedNumbers(const std::string& key, std::string_view text, std::vector<std::string>& faults) {
+    constexpr std::size_t LEAST_GROUPED = 4;
+    const auto isDigit = [](char each) { return each >= '0' && each <= '9'; };
+    const auto isWordPart = [](char each) {
+        return std::isalnum(static_cast<unsigned char>(each)) != 0 || each == '#';
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t begin = at;
+        while (at < text.size() && isDigit(text[at])) {
+            ++at;
+        }
+        const bool alone = (begin == 0 || !isWordPart(text[begin - 1])) && (at == text.size() || !isWordPart(text[at]));
+        if (alone && at - begin >= LEAST_GROUPED) {
+            faults.push_back(fmt::format("{}: \"{}\" is written without its language's grouping of thousands", key,
+                                         text.substr(begin, at - begin)));
+        }
+    }
 }
 
 void AddFaultsOfText(const std::string& key, const std::string& text, const std::string& original,
                      std::vector<std::string>& faults) {
     if (text.empty()) {
         faults.push_back(key + ": it is empty");
+    }
+    if (!key.starts_with("locale.")) {
+        AddPartingSpaces(key, text, faults);
+        AddUngroupedNumbers(key, text, faults);
     }
     // Most texts have no markup, and the start-up checks every text of every locale.
     if (!HasMarkup(text) && !HasMarkup(original)) {
@@ -64,6 +136,13 @@ void AddFaultsOfText(const std::string& key, const std::string& text, const std:
 }
 
 } // namespace
+
+bool KeepsTogether(std::string_view before, std::string_view after) {
+    if (!IsLetter(after)) {
+        return false;
+    }
+    return EndsWithNumber(before) || std::ranges::find(KOREAN_DETERMINERS, before) != KOREAN_DETERMINERS.end();
+}
 
 std::vector<std::string> FaultsOfTexts(const II18nService::TextsByKey& texts,
                                        const II18nService::TextsByKey& originals) {

@@ -16,9 +16,6 @@ namespace tarnwick::platform {
 
 namespace {
 
-/// The window behaves as this phone would, whatever its size: a swipe across it is as many inches long.
-constexpr float PHONE_DPI = 420;
-
 constexpr int LONGEST_PAUSED_WAIT_MS = 500;
 
 /// The system's handler would also run a file or take an option, so only the schemes of the web and of stores pass.
@@ -49,9 +46,7 @@ DesktopDevice::~DesktopDevice() {
 }
 
 engine::Screen DesktopDevice::GetScreen() const {
-    const engine::Vec2 size = peripherals->renderer.Window().Surface().Size();
-    const engine::Vec2 scale = size / PHONE_PIXELS;
-    return {size, {{0, 0}, size}, PHONE_DPI * std::min(scale.x, scale.y)};
+    return engine::Screen::OfPhoneOrTablet(peripherals->renderer.Window().Surface().Size());
 }
 
 std::vector<engine::DeviceEvent> DesktopDevice::NextFrame(int targetFrameRate) {

@@ -17,7 +17,7 @@ public:
     ~HeadlessDevice() override;
 
     const engine::DeviceInfo& Info() const final { return info; }
-    engine::Screen GetScreen() const override { return {PHONE_PIXELS, {{0, 0}, PHONE_PIXELS}}; }
+    engine::Screen GetScreen() const override { return engine::Screen::OfPhoneOrTablet(PHONE_PIXELS); }
     /// The local stand-ins for the outside services need no network, so there is always a route.
     engine::Reachability GetReachability() const override { return engine::Reachability::LOCAL_NETWORK; }
 

@@ -1,6 +1,7 @@
 #include "rules/item/GameItemService.h"
 
 #include "core/Handle.h"
+#include "framework/formatter/NumberFormatter.h"
 #include "rules/item/ItemAmount.h"
 
 #include <fmt/core.h>
@@ -56,7 +57,7 @@ std::vector<UIItemData> GameItemService::GetUIItemDataFromGameItems(const ItemCo
     std::vector<UIItemData> rows;
     for (const auto& [item, amount] : collection) {
         if (auto row = core::Require(item).ToUIItemData()) {
-            row->Description = std::to_string(amount);
+            row->Description = code::NumberFormatter::FormatInteger(amount);
             row->SkipNameI18n = skipNameI18n;
             row->SkipDescriptionI18n = skipDescriptionI18n;
             rows.push_back(std::move(*row));

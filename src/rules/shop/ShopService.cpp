@@ -1,5 +1,6 @@
 #include "rules/shop/ShopService.h"
 
+#include "framework/formatter/NumberFormatter.h"
 #include "rules/context/GameContext.h"
 #include "rules/item/GameItemService.h"
 #include "rules/player/PlayerProfileService.h"
@@ -29,7 +30,7 @@ std::vector<const ShopProduct*> ShopService::GetAllProducts() const {
 std::string ShopService::GetProductPrice(const ShopProduct& product) const {
     for (const auto& [item, amount] : product.Price) {
         if (item == Locator->Get<GameItemService>()->Gold) {
-            return std::to_string(amount);
+            return code::NumberFormatter::FormatInteger(amount);
         }
     }
     throw core::NotImplementedError("Can't determine product price");

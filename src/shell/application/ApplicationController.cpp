@@ -109,7 +109,8 @@ void ApplicationController::OnLocaleLoaded() {
                                   i18n->Text("locale.time.minutesFormat"), i18n->Text("locale.time.secondsFormat"));
     code::NumberFormatter::Init(
         i18n->Text("locale.number.thousandsFormat"), i18n->Text("locale.number.hundredThousandsFormat"),
-        i18n->Text("locale.number.millionsFormat"), i18n->Text("locale.number.decimalSeparator"));
+        i18n->Text("locale.number.millionsFormat"), i18n->Text("locale.number.decimalSeparator"),
+        i18n->Text("locale.number.groupSeparator"));
 }
 
 void ApplicationController::OnSceneBuildFailed() const {

@@ -57,7 +57,8 @@ engine::Tween WorldMapGameItemAmountController::CountChange(int oldTotal, int ne
     const int change = newTotal - oldTotal;
     const int firstStep = std::clamp(change, -1, 1);
     const auto show = [this, firstStep](int counted) {
-        text->SetText(fmt::format("{:+}", counted == 0 ? firstStep : counted));
+        const int step = counted == 0 ? firstStep : counted;
+        text->SetText((step > 0 ? "+" : "") + code::NumberFormatter::FormatInteger(step));
     };
     return engine::Sequence(this)
         .Append(engine::tween::Scale(Object(), 1.2F, 0.1F))

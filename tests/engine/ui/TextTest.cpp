@@ -80,13 +80,27 @@ TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
         {"プライバシー", 4, "プライバ|シー|!"},
         {"ゴールド・コイン", 6, "ゴールド・|コイン|"},
         {"金ｺﾞｰﾙﾄﾞ", 6, "金|ｺﾞｰﾙﾄﾞ|~"},
-        // Korean parts only at its blanks.
+        // A number keeps the counter after it, though the phrase is longer than a line.
+        {"金貨7,000ゴールド", 10, "金貨|7,000ゴールド|~"},
+        {"10回まで", 3, "10回|まで|~"},
+        // Korean parts only at its blanks, and never at a no-break space.
         {"탑을 오르세요", 5, "탑을|오르세요|"},
+        {"이\u00A0지역에서 싸워요", 7, "이\u00A0지역에서|싸워요|"},
+        {"5\u00A0pistettä 250", 10, "5\u00A0pistettä|250|"},
         {"개인정보처리방침", 4, "개인정보|처리방침|!"},
         {"a\xE3\x81z\xFF", 9, "a\uFFFDz\uFFFD|"},
     };
     for (const auto& [text, width, lines] : cases) {
         EXPECT_EQ(Wrapped(text, width), lines) << text;
+    }
+}
+
+TEST(Screen, IsAsDenseAsAPhoneOrATabletOfItsShape) {
+    const std::vector<std::pair<Vec2, float>> cases = {{{360, 640}, 133.3F}, {{1080, 2340}, 400},
+                                                       {{1080, 1920}, 400},  {{768, 1024}, 132},
+                                                       {{1024, 768}, 132},   {{1200, 1920}, 233.4F}};
+    for (const auto& [size, dpi] : cases) {
+        EXPECT_NEAR(Screen::OfPhoneOrTablet(size).dpi, dpi, 0.1) << size.x << "x" << size.y;
     }
 }
 

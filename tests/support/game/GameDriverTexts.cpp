@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/i18n/I18nText.h"
+#include "framework/i18n/LocaleRules.h"
 #include "support/game/GameDriver.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,14 @@ bool HasEnclosedWord(std::string_view text, char opening, std::string_view closi
         }
     }
     return false;
+}
+
+/// The word at the end of `line` and the one at the start of `next`, where a line's end parts them.
+std::string PartedWordsOf(const std::string& line, const std::string& next) {
+    const auto lastBlank = line.find_last_of(" \t");
+    const std::string before = line.substr(lastBlank == std::string::npos ? 0 : lastBlank + 1);
+    const std::string after = next.substr(0, next.find_first_of(" \t"));
+    return code::KeepsTogether(before, after) ? before + " / " + after : "";
 }
 
 /// Empty for a sound text.
@@ -49,6 +58,14 @@ std::string FaultOf(const engine::Text& text, const code::II18nService& i18n) {
     if (!shown.empty() && text.FittedSize() < text.LegibleSize()) {
         return fmt::format("is too small to read, at size {:.1f} (legible from {:.1f})", text.FittedSize(),
                            text.LegibleSize());
+    }
+    if (text.LineCount() > 1) {
+        const auto lines = text.Lines();
+        for (std::size_t line = 1; line < lines.size(); ++line) {
+            if (const auto parted = PartedWordsOf(lines[line - 1], lines[line]); !parted.empty()) {
+                return fmt::format("parts \"{}\" at the end of a line", parted);
+            }
+        }
     }
     return {};
 }

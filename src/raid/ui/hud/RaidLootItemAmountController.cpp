@@ -1,5 +1,7 @@
 #include "raid/ui/hud/RaidLootItemAmountController.h"
 
+#include "framework/formatter/NumberFormatter.h"
+
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -51,7 +53,7 @@ core::Task<> RaidLootItemAmountController::CountUpRoutine(int from, int to) {
     co_await engine::WaitSeconds(lootFXDuration);
     text->Object().SetActive(true);
     engine::tween::Count(this, from, to, COUNT_DURATION, [this](int shown) {
-        text->SetText(std::to_string(shown));
+        text->SetText(code::NumberFormatter::FormatInteger(shown));
     }).Play();
 }
 

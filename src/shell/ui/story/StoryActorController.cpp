@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/animation/AnimationSequencer.h"
 #include "shell/config/StoryAssets.h"
@@ -42,6 +43,20 @@ void StoryActorController::ShowActorState(bool isActive) {
     Icon->Tint = look.color;
     const engine::Tween scale = engine::tween::Scale(Icon->Object(), look.scale, SCALE_SECONDS);
     Sequencer().EnqueueAnimation(code::TweenAnimationProvider(scale, actor->Name + " story actor icon animated "));
+}
+
+float StoryActorController::PlateWidthFor(const std::string& name) const {
+    const std::string shown = Title->GetText();
+    Title->SetText(name);
+    const float width = core::Require(engine::RectTransform::Of(actorNameBg->Object())).PreferredWidth();
+    Title->SetText(shown);
+    return width;
+}
+
+void StoryActorController::FitPlate(float width, float shift) const {
+    engine::RectTransform& plate = core::Require(engine::RectTransform::Of(actorNameBg->Object()));
+    plate.SetSizeDelta({width, plate.PreferredHeight(width)});
+    plate.SetAnchoredPosition({shift, plate.AnchoredPosition().y});
 }
 
 } // namespace tarnwick::vyk

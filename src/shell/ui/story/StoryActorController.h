@@ -23,6 +23,11 @@ public:
 
     void ShowActorState(bool isActive);
 
+    /// How wide the name's plate grows to show that name on one line at its full size.
+    float PlateWidthFor(const std::string& name) const;
+    /// Gives the plate that width, moved `shift` along from under the portrait.
+    void FitPlate(float width, float shift) const;
+
 private:
     core::Handle<engine::Image> actorIconBg;
     core::Handle<engine::Image> actorNameBg;

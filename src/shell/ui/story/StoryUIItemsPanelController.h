@@ -19,6 +19,8 @@ protected:
     void InitItem(engine::SceneObject& row, const UIItemData& data, int index) override;
 
 private:
+    void FitNamePlates() const;
+
     StoryActorLook activeLook;
     StoryActorLook inactiveLook;
     std::vector<const StoryActor*> actors;
