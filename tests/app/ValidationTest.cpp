@@ -382,13 +382,15 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
+TEST(Validation, TheGameNamesAtStartALocaleWhoseTextsThePlayerWouldMissAndPlaysOn) {
     struct Case {
         std::string locale;
         std::vector<Edit> edits;
-        /// Among validate's lines, and among the lines of the start-up's refusal; none for a locale that starts.
+        /// Among validate's lines; none for a sound locale.
         std::string line;
-        std::optional<std::string> refusal;
+        /// The one line that the start-up writes for the file, and plays on; or the line among those of its refusal.
+        std::string atStart;
+        bool isRefused = false;
     };
     const auto file = [](const std::string& locale) { return "i18n/" + locale + "_locale_data.json"; };
     const auto in = [&](const std::string& locale, const std::string& fault) { return file(locale) + ": " + fault; };
@@ -397,6 +399,7 @@ TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
     const std::string wrongMarkup = "raid.level.info: its placeholders and tags must be [{0}]";
     const std::string wrongTags = "sdk.banner.dragon: its placeholders and tags must be [</color> <color=#ffb01e>]";
     const std::string badFormat = "locale.number.millionsFormat: its format does not parse";
+    const std::string lost = "raid.goal.clearAllRooms is missing, though 9 of the 9 translations have it";
     const std::vector<Case> cases{
         {"de", {Without("raid.goal.clearAllRooms")}, in("de", missing), in("de", missing)},
         {"ko",
@@ -410,25 +413,25 @@ TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
          in("fi", badFormat),
          in("fi", badFormat + R"(: A brace in "{0:###.#M" is not part of a placeholder)")},
         {"it", {replaceWith(R"({"items": []})")}, in("it", "it has no texts"), in("it", "it has no texts")},
-        {"jp",
-         {replaceWith("{}")},
-         in("jp", R"(the field "items" is missing)"),
-         in("jp", R"(the field "items" is missing)")},
         {"en", {replaceWith(R"({"items": []})")}, in("en", "it has no texts"), in("en", "it has no texts")},
-        // The text of a key that only a translation has is never shown, but the key is misspelt, left over, or lost
-        // from the default locale, whose players would then read it.
+        // The text of a key that only a translation has is never shown, but the key is misspelt or left over.
         {"fr",
          {EditText("raid.goal.clearAllRoom", [](const std::string&) { return "Videz les salles"; })},
          in("fr", "raid.goal.clearAllRoom: it is not in the default locale"),
          in("fr", "raid.goal.clearAllRoom: it is not in the default locale")},
-        {"en",
-         {Without("raid.goal.clearAllRooms")},
-         in("de", "raid.goal.clearAllRooms: it is not in the default locale"),
-         in("pt", "raid.goal.clearAllRooms: it is not in the default locale")},
+        // A key that the translations have and the default locale lacks was lost from it, and its players read it.
+        {"en", {Without("raid.goal.clearAllRooms")}, in("en", lost), in("en", lost)},
+        // What is no locale file at all stops the start.
+        {"jp",
+         {replaceWith("{}")},
+         in("jp", R"(the field "items" is missing)"),
+         in("jp", R"(the field "items" is missing)"),
+         true},
         // A translation puts its placeholders where its language wants them.
-        {"ru", {Replacing("raid.level.info", "Рейд {0}", "{0,2}-й рейд")}, "", std::nullopt},
+        {"ru", {Replacing("raid.level.info", "Рейд {0}", "{0,2}-й рейд")}, "", ""},
     };
     for (const Case& each : cases) {
+        SCOPED_TRACE(each.locale + ": " + each.line);
         test::GameDriver game;
         std::string bytes = *game.device.ReadAsset(file(each.locale));
         for (const Edit& edit : each.edits) {
@@ -436,14 +439,26 @@ TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
         }
         game.device.extraAssets[file(each.locale)] = bytes;
         const Problems problems = ValidateGame(game.device);
-        if (each.refusal) {
-            EXPECT_THAT(problems, Contains(StartsWith(each.line))) << each.line;
-            EXPECT_THAT([&] { game.Launch(); },
-                        testing::ThrowsMessage<core::DataError>(testing::ResultOf(LinesOf, Contains(*each.refusal))))
-                << *each.refusal;
+        if (each.line.empty()) {
+            EXPECT_THAT(problems, IsEmpty());
         } else {
-            EXPECT_THAT(problems, IsEmpty()) << each.locale;
-            EXPECT_NO_THROW(game.StartWithoutScene()) << each.locale;
+            EXPECT_THAT(problems, Contains(StartsWith(each.line)));
+        }
+        if (each.isRefused) {
+            EXPECT_THAT([&] { game.Launch(); },
+                        testing::ThrowsMessage<core::DataError>(testing::ResultOf(LinesOf, Contains(each.atStart))));
+            continue;
+        }
+        game.device.TakeConsole(engine::Severity::WARNING);
+        game.StartWithoutScene();
+        const auto warnings = game.device.TakeConsole(engine::Severity::WARNING);
+        const auto ofLocales =
+            std::ranges::count_if(warnings, [](const std::string& line) { return line.starts_with("i18n/"); });
+        if (each.atStart.empty()) {
+            EXPECT_EQ(ofLocales, 0);
+        } else {
+            EXPECT_THAT(warnings, Contains(each.atStart));
+            EXPECT_EQ(ofLocales, 1);
         }
     }
 }
