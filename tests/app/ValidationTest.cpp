@@ -153,6 +153,13 @@ TEST(Validation, NamesEachValueThatTheGameCannotRunInOneLine) {
          "the save"},
         {{{app, "/ReleaseAppSettings/maxPlayerEnergy", 1'000'001}},
          "ReleaseAppSettings: maxPlayerEnergy is 1000001, not 1 to 1000000"},
+        // What the game cannot start or play with.
+        {{{app, "/ReleaseAppSettings/timeScale", 1'000'000}},
+         "ReleaseAppSettings: timeScale is 1000000, not 0.5 to 2: the game would not start or play at that speed"},
+        {{{app, "/DebugAppSettings/timeScale", 0.000001}},
+         "DebugAppSettings: timeScale is 1e-06, not 0.5 to 2: the game would not start or play at that speed"},
+        {{{app, "/ReleaseAppSettings/timeScale", 2.5}},
+         "ReleaseAppSettings: timeScale is 2.5, not 0.5 to 2: the game would not start or play at that speed"},
         {{{hills, "/HillsSettings/raidCost/0/v", -1}}, "HillsSettings: raidCost[0].v is -1, not 0 to 999999999"},
         {{{hills, "/HillsSettings/upgradeCost/0/v", 300'000'000}},
          "HillsSettings: upgradeCost[0].v is 300000000, not 0 to 249999999 for 4 times as much"},
@@ -209,6 +216,8 @@ TEST(Validation, PassesEveryValueThatTheGameCanRun) {
         {{hills, "/HillsSettings/farmDelay", {{"days", 36'600}}}},
         {{"data/application.json", "/ReleaseAppSettings/maxPlayerEnergy", 1'000'000},
          {"data/application.json", "/ReleaseAppSettings/defaultEnergyRestorePeriod", {{"minutes", 52}}}},
+        {{"data/application.json", "/ReleaseAppSettings/timeScale", 0.5}},
+        {{"data/application.json", "/ReleaseAppSettings/timeScale", 2}},
     };
     for (const auto& changes : cases) {
         test::FakeDevice device;
