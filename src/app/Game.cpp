@@ -29,8 +29,14 @@ Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types t
     // Only the containers, the headers and the locales' texts, which cost little: what only decoding tells is for the
     // data check.
     auto brokenFiles = engine.Assets.BrokenFiles();
-    std::ranges::move(code::BrokenLocales(engine.Assets, engine.Data), std::back_inserter(brokenFiles));
+    auto locales = code::FaultsOfListedLocales(engine.Assets, engine.Data);
+    std::ranges::move(locales.unreadable, std::back_inserter(brokenFiles));
     ThrowIfAny(brokenFiles);
+    // A text that a locale lacks shows its key: its players can still play, and the data check stops it before it
+    // ships.
+    for (const auto& line : locales.faulty) {
+        device.WriteConsole(engine::Severity::WARNING, line);
+    }
     // Opens the fonts: a broken one must end the start-up, not fail again in every frame.
     device.Glyphs().BaselineDrop();
     engine.System<LaunchOptions>() = options;

@@ -19,6 +19,10 @@ namespace {
 
 /// A frame that took longer counts as this long, so that a stall does not skip whole animations.
 constexpr float LONGEST_FRAME = 0.1F;
+/// However fast the time scale runs the game, one frame advances it by at most this many fixed steps, a second of game
+/// time, so that every frame ends soon and the next one hears the input and a request to quit. A stalled frame at ten
+/// times the speed still takes all of its steps.
+constexpr int MOST_STEPS_A_FRAME = 50;
 
 Engine* current = nullptr;
 
@@ -116,7 +120,8 @@ void Engine::AdvanceClock() {
     const double now = device.MonotonicSeconds() - startSeconds;
     Time.RealDeltaTime = static_cast<float>(now - Time.RealTime);
     Time.RealTime = now;
-    Time.DeltaTime = paused ? 0 : std::min(Time.RealDeltaTime, LONGEST_FRAME) * Time.TimeScale;
+    const float scaled = std::min(Time.RealDeltaTime, LONGEST_FRAME) * Time.TimeScale;
+    Time.DeltaTime = paused ? 0 : std::min(scaled, MOST_STEPS_A_FRAME * Clock::FIXED_STEP);
     Time.Time += Time.DeltaTime;
     ++Time.Frame;
 }

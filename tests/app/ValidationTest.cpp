@@ -161,6 +161,13 @@ TEST(Validation, NamesEachValueThatTheGameCannotRunInOneLine) {
          "the save"},
         {{{app, "/ReleaseAppSettings/maxPlayerEnergy", 1'000'001}},
          "ReleaseAppSettings: maxPlayerEnergy is 1000001, not 1 to 1000000"},
+        // What the game cannot start or play with.
+        {{{app, "/ReleaseAppSettings/timeScale", 1'000'000}},
+         "ReleaseAppSettings: timeScale is 1000000, not 0.5 to 2: the game would not start or play at that speed"},
+        {{{app, "/DebugAppSettings/timeScale", 0.000001}},
+         "DebugAppSettings: timeScale is 1e-06, not 0.5 to 2: the game would not start or play at that speed"},
+        {{{app, "/ReleaseAppSettings/timeScale", 2.5}},
+         "ReleaseAppSettings: timeScale is 2.5, not 0.5 to 2: the game would not start or play at that speed"},
         {{{hills, "/HillsSettings/raidCost/0/v", -1}}, "HillsSettings: raidCost[0].v is -1, not 0 to 999999999"},
         {{{hills, "/HillsSettings/upgradeCost/0/v", 300'000'000}},
          "HillsSettings: upgradeCost[0].v is 300000000, not 0 to 249999999 for 4 times as much"},
@@ -217,6 +224,8 @@ TEST(Validation, PassesEveryValueThatTheGameCanRun) {
         {{hills, "/HillsSettings/farmDelay", {{"days", 36'600}}}},
         {{"data/application.json", "/ReleaseAppSettings/maxPlayerEnergy", 1'000'000},
          {"data/application.json", "/ReleaseAppSettings/defaultEnergyRestorePeriod", {{"minutes", 52}}}},
+        {{"data/application.json", "/ReleaseAppSettings/timeScale", 0.5}},
+        {{"data/application.json", "/ReleaseAppSettings/timeScale", 2}},
     };
     for (const auto& changes : cases) {
         test::FakeDevice device;
@@ -390,13 +399,15 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
+TEST(Validation, TheGameNamesAtStartALocaleWhoseTextsThePlayerWouldMissAndPlaysOn) {
     struct Case {
         std::string locale;
         std::vector<Edit> edits;
-        /// Among validate's lines, and among the lines of the start-up's refusal; none for a locale that starts.
+        /// Among validate's lines; none for a sound locale.
         std::string line;
-        std::optional<std::string> refusal;
+        /// The one line that the start-up writes for the file, and plays on; or the line among those of its refusal.
+        std::string atStart;
+        bool isRefused = false;
     };
     const auto file = [](const std::string& locale) { return "i18n/" + locale + "_locale_data.json"; };
     const auto in = [&](const std::string& locale, const std::string& fault) { return file(locale) + ": " + fault; };
@@ -405,6 +416,7 @@ TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
     const std::string wrongMarkup = "raid.level.info: its placeholders and tags must be [{0}]";
     const std::string wrongTags = "sdk.banner.dragon: its placeholders and tags must be [</color> <color=#ffb01e>]";
     const std::string badFormat = "locale.number.millionsFormat: its format does not parse";
+    const std::string lost = "raid.goal.clearAllRooms is missing, though 9 of the 9 translations have it";
     const std::vector<Case> cases{
         {"de", {Without("raid.goal.clearAllRooms")}, in("de", missing), in("de", missing)},
         {"ko",
@@ -418,25 +430,25 @@ TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
          in("fi", badFormat),
          in("fi", badFormat + R"(: A brace in "{0:###.#M" is not part of a placeholder)")},
         {"it", {replaceWith(R"({"items": []})")}, in("it", "it has no texts"), in("it", "it has no texts")},
-        {"jp",
-         {replaceWith("{}")},
-         in("jp", R"(the field "items" is missing)"),
-         in("jp", R"(the field "items" is missing)")},
         {"en", {replaceWith(R"({"items": []})")}, in("en", "it has no texts"), in("en", "it has no texts")},
-        // The text of a key that only a translation has is never shown, but the key is misspelt, left over, or lost
-        // from the default locale, whose players would then read it.
+        // The text of a key that only a translation has is never shown, but the key is misspelt or left over.
         {"fr",
          {EditText("raid.goal.clearAllRoom", [](const std::string&) { return "Videz les salles"; })},
          in("fr", "raid.goal.clearAllRoom: it is not in the default locale"),
          in("fr", "raid.goal.clearAllRoom: it is not in the default locale")},
-        {"en",
-         {Without("raid.goal.clearAllRooms")},
-         in("de", "raid.goal.clearAllRooms: it is not in the default locale"),
-         in("pt", "raid.goal.clearAllRooms: it is not in the default locale")},
+        // A key that the translations have and the default locale lacks was lost from it, and its players read it.
+        {"en", {Without("raid.goal.clearAllRooms")}, in("en", lost), in("en", lost)},
+        // What is no locale file at all stops the start.
+        {"jp",
+         {replaceWith("{}")},
+         in("jp", R"(the field "items" is missing)"),
+         in("jp", R"(the field "items" is missing)"),
+         true},
         // A translation puts its placeholders where its language wants them.
-        {"ru", {Replacing("raid.level.info", "Рейд {0}", "{0,2}-й рейд")}, "", std::nullopt},
+        {"ru", {Replacing("raid.level.info", "Рейд {0}", "{0,2}-й рейд")}, "", ""},
     };
     for (const Case& each : cases) {
+        SCOPED_TRACE(each.locale + ": " + each.line);
         test::GameDriver game;
         std::string bytes = *game.device.ReadAsset(file(each.locale));
         for (const Edit& edit : each.edits) {
@@ -444,14 +456,26 @@ TEST(Validation, TheGameRefusesAtStartALocaleWhoseTextsThePlayerWouldMiss) {
         }
         game.device.extraAssets[file(each.locale)] = bytes;
         const Problems problems = ValidateGame(game.device);
-        if (each.refusal) {
-            EXPECT_THAT(problems, Contains(StartsWith(each.line))) << each.line;
-            EXPECT_THAT([&] { game.Launch(); },
-                        testing::ThrowsMessage<core::DataError>(testing::ResultOf(LinesOf, Contains(*each.refusal))))
-                << *each.refusal;
+        if (each.line.empty()) {
+            EXPECT_THAT(problems, IsEmpty());
         } else {
-            EXPECT_THAT(problems, IsEmpty()) << each.locale;
-            EXPECT_NO_THROW(game.StartWithoutScene()) << each.locale;
+            EXPECT_THAT(problems, Contains(StartsWith(each.line)));
+        }
+        if (each.isRefused) {
+            EXPECT_THAT([&] { game.Launch(); },
+                        testing::ThrowsMessage<core::DataError>(testing::ResultOf(LinesOf, Contains(each.atStart))));
+            continue;
+        }
+        game.device.TakeConsole(engine::Severity::WARNING);
+        game.StartWithoutScene();
+        const auto warnings = game.device.TakeConsole(engine::Severity::WARNING);
+        const auto ofLocales =
+            std::ranges::count_if(warnings, [](const std::string& line) { return line.starts_with("i18n/"); });
+        if (each.atStart.empty()) {
+            EXPECT_EQ(ofLocales, 0);
+        } else {
+            EXPECT_THAT(warnings, Contains(each.atStart));
+            EXPECT_EQ(ofLocales, 1);
         }
     }
 }

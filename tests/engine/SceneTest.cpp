@@ -145,6 +145,29 @@ TEST_F(Scenes, WaitInScaledOrRealTime) {
     EXPECT_FALSE(scaled.IsRunning());
 }
 
+TEST_F(Scenes, AFrameTakesAFewFixedStepsAtAnyTimeScaleAndTheNextHearsAQuit) {
+    struct Stepper : Component {
+        void OnFixedStep() override { ++steps; }
+        int steps = 0;
+    };
+    // A time scale; and the fixed steps of one frame at 60 a second, once the scale has run for a while.
+    const std::vector<std::pair<float, int>> scales{{1e6F, 50}, {1000, 50}, {30, 25}};
+    for (const auto& [scale, steps] : scales) {
+        SCOPED_TRACE(scale);
+        const auto stepper = Start().AddComponent<Stepper>();
+        engine->Time.TimeScale = scale;
+        RunFrames(10);
+        stepper->steps = 0;
+        const double before = engine->Time.Time;
+        RunFrames();
+        EXPECT_EQ(stepper->steps, steps);
+        // The frame's hooks and tweens see the time that its fixed steps took.
+        EXPECT_NEAR(engine->Time.Time - before, steps * Clock::FIXED_STEP, Clock::FIXED_STEP);
+        device.Send(QuitEvent{});
+        EXPECT_FALSE(engine->RunFrame());
+    }
+}
+
 TEST_F(Scenes, TurnClockwiseAndKeepTheWorldPlacementWhenReparented) {
     Start(R"({"children": [{"name": "A", "position": [1, 0, 0], "rotation": [0, 90, 0], "scale": 2},
                            {"name": "B", "position": [5, 1, 0]}, {"name": "Flat", "scale": [1, 0, 1]}]})");

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/BaseAdService.h"
 #include "framework/formatter/DateTimeFormatter.h"
@@ -340,6 +341,22 @@ TEST_P(EveryScreen, OfTheLocalAdsAndStore) {
     ReadNow("ad");
     WaitFor("FullScreenAd/Close");
     Tap("FullScreenAd/Close");
+
+    // The shop shows the store's price as the language writes money, and then the currency's code.
+    Service<GameContext>().ShopContext->ShowShopLayout(ShopLayout::NONE);
+    WaitUntilIdle();
+    // The store's rows come last.
+    const auto list = Find("Shop/List")->GetComponent<engine::ScrollList>();
+    list->ScrollTo(list->MaxOffset());
+    Read("shop");
+    for (const auto* product : All<ShopProductSO>()) {
+        if (product->IsInAppProduct) {
+            const auto price = sdks.store.FindProduct(product->ProductId).value();
+            EXPECT_THAT(Texts(), testing::Contains(price.localizedPriceText + price.currencyCode));
+        }
+    }
+    Tap("Shop/Close");
+    WaitUntilIdle();
 
     for (const auto* product : All<ShopProductSO>()) {
         if (product->IsInAppProduct) {

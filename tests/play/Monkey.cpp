@@ -7,6 +7,7 @@
 #include "rules/player/EnergyManagementService.h"
 #include "rules/player/PlayerProfileService.h"
 #include "rules/raid/RaidService.h"
+#include "shell/config/ItemAssets.h"
 #include "support/game/MapTouches.h"
 #include "support/game/RaidTutorialPlayer.h"
 #include "support/raid/RaidHands.h"
@@ -567,13 +568,21 @@ private:
         }
     }
 
+    /// Only a modifier that turns a gain into a loss lowers an item by adding to it, and so below zero; a spend
+    /// never does.
+    static bool CanGoBelowZero(const vyk::GameItem* item) {
+        const auto modifiers = engine::Engine::Current().Data.All<vyk::GameItemModifierSO>();
+        return std::ranges::any_of(modifiers,
+                                   [item](const auto* each) { return each->Item == item && each->Value < 0; });
+    }
+
     void CheckAmounts() const {
         if (!game.IsRunning()) {
             throw PlayFailure("The game has stopped by itself");
         }
         const auto player = GameDriver::Service<vyk::PlayerProfileService>().Player();
         for (const auto& [item, amount] : player->Entity->GameItems) {
-            if (amount < 0) {
+            if (amount < 0 && !CanGoBelowZero(item)) {
                 throw PlayFailure(fmt::format("The player has {} of the item {}", amount, item->Name));
             }
         }

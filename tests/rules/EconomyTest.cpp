@@ -1,6 +1,7 @@
 #include "rules/RulesTest.h"
 
 #include "rules/item/GameItemModifier.h"
+#include "rules/item/ItemAmount.h"
 #include "rules/player/EnergyManagementService.h"
 #include "rules/player/TutorialService.h"
 #include "rules/shop/ShopService.h"
@@ -215,6 +216,33 @@ TEST_F(EconomyTest, ScaledGoldRoundsHalfToEvenAndAModifierTruncates) {
     EXPECT_EQ(bonus.GetModifiedValue(&gold, -5), -7);
     EXPECT_EQ(bonus.GetModifiedValue(&gold, 2'000'000'000), std::numeric_limits<int>::max());
     EXPECT_EQ(bonus.GetModifiedValue(&energy, 5), 5);
+}
+
+TEST_F(EconomyTest, AddingLowersAnEntryEvenBelowZeroAndNeverWrapsAround) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    // What is held (none for no entry), what is added, and what is held after.
+    const std::vector<std::tuple<std::optional<int>, int, int>> additions{
+        {10, -96, -86},
+        {std::nullopt, -3, -3},
+        {-5, 3, -2},
+        {5, 7, 12},
+        {LARGEST_AMOUNT - 1, 5, LARGEST_AMOUNT},
+        {LEAST + 1, -5, LEAST},
+        {LEAST, LEAST, LEAST},
+        // More than the game gives, as a save may hold it: a gain keeps it.
+        {MOST, 1, MOST},
+        {MOST - 10, 5, MOST - 10},
+    };
+    for (const auto& [held, amount, after] : additions) {
+        SCOPED_TRACE(fmt::format("{} + {}", held.value_or(0), amount));
+        ItemCollection collection;
+        if (held) {
+            collection.Add(&gold, *held);
+        }
+        GameItemService::AddGameItemToCollection(&gold, amount, collection);
+        EXPECT_EQ(collection.At(&gold), after);
+    }
 }
 
 TEST_F(EconomyTest, ACollectionKeepsEmptiedEntriesAndHidesMarkers) {

@@ -87,7 +87,8 @@ TEST_F(StorePurchases, APurchaseIsDeliveredAndSavedWithOrWithoutTheStoresData) {
         const ShopProduct& product = **std::ranges::find(products, "gold_small", &ShopProduct::ProductId);
         const int gold = Amount("Gold") + product.Items.front().v;
 
-        EXPECT_EQ(Service<IAPService>().GetProductPrice(product), storeIsUp ? "$1.99" : "?");
+        // The store's text, then its currency code with nothing between.
+        EXPECT_EQ(Service<IAPService>().GetProductPrice(product), storeIsUp ? "$1.99USD" : "?");
         EXPECT_THROW(Service<IAPService>().OnPurchaseComplete("unknown"), core::Error);
         EXPECT_THAT(Events(AnalyticsEvents::REVENUE_IAP_PRODUCT_PURCHASE), IsEmpty());
         Service<IAPService>().OnPurchaseComplete("gold_small");

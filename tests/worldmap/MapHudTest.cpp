@@ -9,8 +9,11 @@
 #include "rules/context/WorldMapPlayerInputContext.h"
 #include "rules/player/EnergyManagementService.h"
 #include "rules/player/PlayerProfileService.h"
+#include "shell/config/ItemAssets.h"
 #include "shell/config/PlayerAssets.h"
 #include "shell/config/WorldMapAssets.h"
+
+#include <fmt/core.h>
 
 namespace tarnwick::test {
 
@@ -51,6 +54,38 @@ TEST_F(MapHud, AHeroIsUnlockedWithAStoryChosenAndTakenOnARaid) {
     EXPECT_EQ(TextOf("StartRaid/AreaInfo"), "Snapwood");
     SelectArea(*this, "Harbour");
     EXPECT_TRUE(Find("CompletedIcon") && !Find("RaidIcon"));
+}
+
+TEST_F(MapHud, ACounterShortensAnAmountEitherSideOfZeroToFitTheSmallestPhone) {
+    device.SetScreenSize({360, 640});
+    device.screen.dpi = 133;
+    OpenMap();
+    struct Gain {
+        std::string item;
+        int amount;
+        /// Once the counter has counted.
+        std::string shown;
+        /// Seven characters are more than a counter holds there, whatever their sign.
+        bool fits = true;
+    };
+    const std::vector<Gain> gains{
+        {"Gold", -10 - Amount("Gold"), "-10"},
+        {"Gold", -13'668, "-13.6K"},
+        {"WisdomPoints", -1'234 - Amount("WisdomPoints"), "-1.2K"},
+        {"ExplorationPoints", 99'999 - Amount("ExplorationPoints"), "99.9K"},
+        {"ConquerPoints", std::numeric_limits<int>::min(), "-2147.4M", false},
+    };
+    auto& profile = Service<vyk::PlayerProfileService>();
+    for (const Gain& gain : gains) {
+        SCOPED_TRACE(fmt::format("{} {}", gain.amount, gain.item));
+        profile.DepositGameItem(&Asset<vyk::GameItemSO>(gain.item), gain.amount);
+        RunSeconds(3);
+        WaitUntilIdle();
+        EXPECT_EQ(TextOf("Counters/" + gain.item), gain.shown);
+        if (gain.fits) {
+            EXPECT_THAT(TextFaults(), testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(MapHud, StoriesThatAreDueAreToldOneAfterAnother) {

@@ -24,10 +24,7 @@ Texts ReadLocale(const std::string& path) {
     return code::ReadLocaleFile(engine::Engine::Current().Assets, path, core::ReadContext::Mode::STRICT);
 }
 
-void CheckTexts(const std::string& path, const Texts& texts, const Texts& originals, Problems& problems) {
-    for (const auto& fault : code::FaultsOfTexts(texts, originals)) {
-        problems.push_back(fmt::format("{}: {}", path, fault));
-    }
+void CheckFonts(const std::string& path, const Texts& texts, Problems& problems) {
     auto& fonts = engine::Engine::Current().System<engine::Font>();
     for (const auto& [key, text] : std::map(texts.begin(), texts.end())) {
         if (const auto lacking = fonts.MissingIn(text); !lacking.empty()) {
@@ -68,7 +65,6 @@ void CheckKeysIn(const std::string& path, const Texts& originals, Problems& prob
 } // namespace
 
 Problems CheckLocales() {
-    const Texts originals = ReadLocale(LocalePath(code::DEFAULT_LOCALE));
     Problems problems;
     std::set<std::string> paths;
     std::ranges::copy(engine::Engine::Current().Assets.List("i18n/", LOCALE_FILE_ENDING),
@@ -76,9 +72,27 @@ Problems CheckLocales() {
     for (const auto& language : code::LANGUAGES) {
         paths.insert(LocalePath(language.locale));
     }
+    std::map<std::string, Texts> textsByPath;
     for (const auto& path : paths) {
         CheckListed(path, problems);
-        Attempt(problems, [&] { CheckTexts(path, ReadLocale(path), originals, problems); });
+        Attempt(problems, [&] {
+            const Texts& texts = textsByPath.emplace(path, ReadLocale(path)).first->second;
+            CheckFonts(path, texts, problems);
+        });
+    }
+    const std::string originals = LocalePath(code::DEFAULT_LOCALE);
+    if (!textsByPath.contains(originals)) {
+        // Without the default locale, the texts of the others cannot be compared.
+        return problems;
+    }
+    std::map<std::string, const Texts*> locales;
+    for (const auto& [path, texts] : textsByPath) {
+        locales.emplace(path, &texts);
+    }
+    for (const auto& [path, faults] : code::FaultsOfLocales(locales, originals)) {
+        for (const auto& fault : faults) {
+            problems.push_back(fmt::format("{}: {}", path, fault));
+        }
     }
     return problems;
 }

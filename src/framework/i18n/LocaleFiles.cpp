@@ -59,29 +59,28 @@ std::vector<std::string> UnreadableLocales(const engine::AssetLibrary& assets, c
     return ReadListedLocales(assets, data).unreadable;
 }
 
-std::vector<std::string> BrokenLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data) {
+ListedLocaleFaults FaultsOfListedLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data) {
     ListedLocales locales = ReadListedLocales(assets, data);
-    std::vector<std::string> problems = std::move(locales.unreadable);
+    ListedLocaleFaults found{.unreadable = std::move(locales.unreadable)};
     std::set<std::string> named;
     for (const auto* database : data.All<I18nDatabaseSO>()) {
-        const auto originals = locales.textsByPath.find(database->GetI18nAssetByLocale(DEFAULT_LOCALE).path);
-        if (originals == locales.textsByPath.end()) {
-            continue;
-        }
+        std::map<std::string, const II18nService::TextsByKey*> listed;
         for (const auto& row : database->database) {
-            const auto texts = locales.textsByPath.find(row.v.path);
-            if (texts == locales.textsByPath.end() || named.contains(texts->first)) {
+            if (const auto texts = locales.textsByPath.find(row.v.path); texts != locales.textsByPath.end()) {
+                listed.emplace(texts->first, &texts->second);
+            }
+        }
+        const std::string originals = database->GetI18nAssetByLocale(DEFAULT_LOCALE).path;
+        for (const auto& [path, faults] : FaultsOfLocales(listed, originals)) {
+            if (!named.insert(path).second) {
                 continue;
             }
-            if (const auto faults = FaultsOfTexts(texts->second, originals->second); !faults.empty()) {
-                named.insert(texts->first);
-                const std::size_t others = faults.size() - 1;
-                problems.push_back(fmt::format("{}: {}{}", texts->first, faults.front(),
+            const std::size_t others = faults.size() - 1;
+            found.faulty.push_back(fmt::format("{}: {}{}", path, faults.front(),
                                                others == 0 ? "" : fmt::format(" (and {} more)", others)));
-            }
         }
     }
-    return problems;
+    return found;
 }
 
 } // namespace tarnwick::code

@@ -22,8 +22,15 @@ II18nService::TextsByKey ReadLocaleFile(const engine::AssetLibrary& assets, cons
 /// could not read: without it, the player would see keys in place of texts.
 std::vector<std::string> UnreadableLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data);
 
-/// What the start-up refuses of the locales: a line for each that is unreadable, or whose texts have a fault beside its
-/// database's default locale, naming the first fault and the count of the others.
-std::vector<std::string> BrokenLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data);
+/// What the start-up finds in the locales that a database of the data lists, a line a file.
+struct ListedLocaleFaults {
+    /// As UnreadableLocales.
+    std::vector<std::string> unreadable;
+    /// Each readable locale whose texts have a fault beside its database's default locale: the first fault, and the
+    /// count of the others. Such a locale still plays, with a key in square brackets where its text is missing.
+    std::vector<std::string> faulty;
+};
+
+ListedLocaleFaults FaultsOfListedLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data);
 
 } // namespace tarnwick::code

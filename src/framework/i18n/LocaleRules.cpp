@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace tarnwick::code {
@@ -135,17 +136,30 @@ void AddFaultsOfText(const std::string& key, const std::string& text, const std:
     }
 }
 
-} // namespace
-
-bool KeepsTogether(std::string_view before, std::string_view after) {
-    if (!IsLetter(after)) {
-        return false;
+/// Keys that the default locale lacks and at least half of the translations have, with the count of those: such a key
+/// was lost from the default locale rather than added to the translations.
+std::map<std::string, std::size_t>
+KeysLostFromDefault(const std::map<std::string, const II18nService::TextsByKey*>& locales,
+                    const std::string& defaultName) {
+    const II18nService::TextsByKey& originals = *locales.at(defaultName);
+    std::map<std::string, std::size_t> holders;
+    for (const auto& [name, texts] : locales) {
+        for (const auto& each : *texts) {
+            if (!originals.contains(each.first)) {
+                ++holders[each.first];
+            }
+        }
     }
-    return EndsWithNumber(before) || std::ranges::find(KOREAN_DETERMINERS, before) != KOREAN_DETERMINERS.end();
+    const std::size_t translations = locales.size() - 1;
+    std::erase_if(holders, [&](const auto& holder) { return 2 * holder.second < translations; });
+    return holders;
 }
 
-std::vector<std::string> FaultsOfTexts(const II18nService::TextsByKey& texts,
-                                       const II18nService::TextsByKey& originals) {
+/// Beside the default locale's texts; `lost` are the keys lost from it, which are its fault when `isDefault`, and no
+/// translation's.
+std::vector<std::string> FaultsOfTexts(const II18nService::TextsByKey& texts, const II18nService::TextsByKey& originals,
+                                       const std::map<std::string, std::size_t>& lost, std::size_t translations,
+                                       bool isDefault) {
     if (texts.empty()) {
         return {"it has no texts"};
     }
@@ -158,8 +172,14 @@ std::vector<std::string> FaultsOfTexts(const II18nService::TextsByKey& texts,
             AddFaultsOfText(key, text->second, original, faults);
         }
     }
+    if (isDefault) {
+        for (const auto& [key, holders] : lost) {
+            missing.push_back(
+                fmt::format("{} is missing, though {} of the {} translations have it", key, holders, translations));
+        }
+    }
     for (const auto& each : texts) {
-        if (!originals.contains(each.first)) {
+        if (!originals.contains(each.first) && !lost.contains(each.first)) {
             faults.push_back(each.first + ": it is not in the default locale");
         }
     }
@@ -168,6 +188,32 @@ std::vector<std::string> FaultsOfTexts(const II18nService::TextsByKey& texts,
     std::ranges::stable_sort(faults, {}, [](const std::string& fault) { return fault.substr(0, fault.find(": ")); });
     std::ranges::move(faults, std::back_inserter(missing));
     return missing;
+}
+
+} // namespace
+
+bool KeepsTogether(std::string_view before, std::string_view after) {
+    if (!IsLetter(after)) {
+        return false;
+    }
+    return EndsWithNumber(before) || std::ranges::find(KOREAN_DETERMINERS, before) != KOREAN_DETERMINERS.end();
+}
+
+std::map<std::string, std::vector<std::string>>
+FaultsOfLocales(const std::map<std::string, const II18nService::TextsByKey*>& locales, const std::string& defaultName) {
+    std::map<std::string, std::vector<std::string>> faultsByName;
+    const auto originals = locales.find(defaultName);
+    if (originals == locales.end()) {
+        return faultsByName;
+    }
+    const auto lost = KeysLostFromDefault(locales, defaultName);
+    for (const auto& [name, texts] : locales) {
+        if (auto faults = FaultsOfTexts(*texts, *originals->second, lost, locales.size() - 1, name == defaultName);
+            !faults.empty()) {
+            faultsByName.emplace(name, std::move(faults));
+        }
+    }
+    return faultsByName;
 }
 
 } // namespace tarnwick::code

@@ -14,11 +14,9 @@ int GameItemService::GetGameItemAmountInCollection(const GameItem* gameItem, con
 
 void GameItemService::AddGameItemToCollection(const GameItem* item, int amount, ItemCollection& collection) {
     const double held = GetGameItemAmountInCollection(item, collection);
-    if (amount < 0 && held + amount < 0) {
-        throw core::InvalidOperationError(
-            fmt::format("Can't add loot {} with amount {} to the {} in the collection", item->Name, amount, held));
-    }
-    collection.Set(item, ToItemAmount(std::min<double>(held + amount, LARGEST_AMOUNT)));
+    const double sum = held + amount;
+    // A gain stops at the cap, or keeps what is held above it; a loss stops at the lowest amount of 32 bits.
+    collection.Set(item, ToItemAmount(amount > 0 ? std::max(held, std::min<double>(sum, LARGEST_AMOUNT)) : sum));
 }
 
 void GameItemService::AddGameItemsArrayToCollection(const ItemTable& items, ItemCollection& collection) {

@@ -11,8 +11,8 @@ public:
     /// 0 for an item without an entry.
     static int GetGameItemAmountInCollection(const GameItem* gameItem, const ItemCollection& collection);
 
-    /// A negative amount lowers the entry; one that would take it below zero throws, and changes nothing. A positive
-    /// one stops at LARGEST_AMOUNT.
+    /// A negative amount lowers the entry, below zero if need be, and stops at the lowest int. A positive one stops at
+    /// LARGEST_AMOUNT, and never lowers an entry that is already above it.
     static void AddGameItemToCollection(const GameItem* item, int amount, ItemCollection& collection);
     static void AddGameItemsArrayToCollection(const ItemTable& items, ItemCollection& collection);
 

@@ -5,6 +5,7 @@
 #include "framework/timedevent/TimedEventFactory.h"
 #include "rules/item/ItemAmount.h"
 #include "rules/player/EnergyManagementStrategies.h"
+#include "shell/config/DataBounds.h"
 #include "shell/config/VYKAdSettingsSO.h"
 
 namespace tarnwick::vyk {
@@ -52,7 +53,9 @@ void ApplicationSettingsSO::Validate(std::vector<std::string>& problems) const {
         .IsSet("adSettings", adSettings)
         .IsSet("audioSettings", audioSettings)
         .IsSet("i18NDatabase", i18NDatabase)
-        .That(timeScale > 0, "timeScale", "is not positive");
+        .That(LEAST_TIME_SCALE <= timeScale && timeScale <= MOST_TIME_SCALE, "timeScale",
+              fmt::format("is {}, not {} to {}: the game would not start or play at that speed", timeScale,
+                          LEAST_TIME_SCALE, MOST_TIME_SCALE));
 }
 
 GameRulesSettings ApplicationSettingsSO::RulesSettings(GameItemService& gameItemService) const {

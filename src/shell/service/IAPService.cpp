@@ -42,8 +42,8 @@ std::string IAPService::GetProductPrice(const ShopProduct& product) const {
              Store().IsInitialized());
     const auto storeProduct = GetProductById(product.ProductId);
     Log::log(VYKLogPrefix::IAP, "iapProduct = {}", storeProduct ? storeProduct->id : "");
-    // The store's text already names the currency, as the player's language does.
-    return storeProduct ? storeProduct->localizedPriceText : "?";
+    // The store's text as the player's language writes money, then the currency's code, with nothing between.
+    return storeProduct ? storeProduct->localizedPriceText + storeProduct->currencyCode : "?";
 }
 
 void IAPService::OnPurchaseComplete(const std::string& productId) {

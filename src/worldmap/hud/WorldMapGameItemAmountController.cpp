@@ -13,6 +13,20 @@
 
 namespace tarnwick::vyk {
 
+namespace {
+
+/// The formatter writes a negative amount in full, which no counter has room for: a loss is shortened as a gain of its
+/// size is, behind its sign.
+std::string AmountText(int amount) {
+    if (amount >= 0) {
+        return code::NumberFormatter::FormatNumber(amount);
+    }
+    const int size = amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount;
+    return "-" + code::NumberFormatter::FormatNumber(size);
+}
+
+} // namespace
+
 void WorldMapGameItemAmountController::Fields(core::FieldTable& fields) {
     BaseUIElementController::Fields(fields);
     fields("targetGameItem", targetGameItem).Required("text", text)("gameItemFX", gameItemFX);
@@ -26,7 +40,7 @@ void WorldMapGameItemAmountController::OnPlayerInputContextReady(ISceneControlle
 
     const ItemCollection& items = player->Entity->GameItems;
     totalLootAmount = items.ValueOr(targetGameItem, 0);
-    text->SetText(items.Contains(targetGameItem) ? code::NumberFormatter::FormatNumber(totalLootAmount) : "");
+    text->SetText(items.Contains(targetGameItem) ? AmountText(totalLootAmount) : "");
     if (const auto hint = core::Require(targetGameItem).ToUIItemData()) {
         quickHintButton->Init(*hint, quickHintPanel);
     }
@@ -57,14 +71,14 @@ engine::Tween WorldMapGameItemAmountController::CountChange(int oldTotal, int ne
     const int change = newTotal - oldTotal;
     const int firstStep = std::clamp(change, -1, 1);
     const auto show = [this, firstStep](int counted) {
-        const int step = counted == 0 ? firstStep : counted;
-        text->SetText((step > 0 ? "+" : "") + code::NumberFormatter::FormatInteger(step));
+        const int shown = counted == 0 ? firstStep : counted;
+        text->SetText(shown > 0 ? "+" + AmountText(shown) : AmountText(shown));
     };
     return engine::Sequence(this)
         .Append(engine::tween::Scale(Object(), 1.2F, 0.1F))
         .Append(engine::tween::Count(this, 0, change, 1, show))
         .Append(engine::tween::Scale(Object(), 1.0F, 0.1F))
-        .OnComplete([this, newTotal] { text->SetText(code::NumberFormatter::FormatNumber(newTotal)); });
+        .OnComplete([this, newTotal] { text->SetText(AmountText(newTotal)); });
 }
 
 } // namespace tarnwick::vyk
