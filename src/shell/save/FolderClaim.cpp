@@ -81,10 +81,10 @@ bool Runs(const Process& process) {
     return start && (*start == process.start || *start == 0 || process.start == 0);
 }
 
-/// Whether a file of another game that still runs is in the folder. Those of games that have ended are removed.
-bool AnotherRuns(const fs::path& folder, const fs::path& own) {
+/// Whether a file of another game that still runs is in the folder, or none when the folder cannot be read through.
+/// Those of games that have ended are removed.
+std::optional<bool> AnotherRuns(const fs::path& folder, const fs::path& own, std::error_code& failed) {
     bool found = false;
-    std::error_code failed;
     for (fs::directory_iterator entry(folder, failed), end; !failed && entry != end; entry.increment(failed)) {
         const auto claimant = ClaimantOf(entry->path().filename().native());
         if (!claimant || entry->path().filename() == own.filename()) {
@@ -97,7 +97,7 @@ bool AnotherRuns(const fs::path& folder, const fs::path& own) {
             fs::remove(entry->path(), ignored);
         }
     }
-    return found;
+    return failed ? std::nullopt : std::make_optional(found);
 }
 
 /// From 10 to 50 ms, differing between processes and between rounds, so that games that met once meet seldom again.
@@ -105,6 +105,12 @@ std::chrono::milliseconds PauseBefore(int round) {
     const auto mixed =
         (static_cast<std::uint32_t>(getpid()) * 2654435761U) ^ (static_cast<std::uint32_t>(round) * 40503U);
     return std::chrono::milliseconds(10 + (mixed >> 16) % 41);
+}
+
+UnreadableSaveError Unclaimable(const fs::path& folder, const std::string& reason) {
+    return UnreadableSaveError(
+        fmt::format("The data folder {} has no locks, and cannot be kept from a second game with a file ({})",
+                    folder.string(), reason));
 }
 
 } // namespace
@@ -120,13 +126,17 @@ FolderClaim::FolderClaim(const fs::path& folder) {
             break;
         }
         if (made < 0) {
-            throw UnreadableSaveError(fmt::format("The data folder {} has no locks, and no file can be made there to "
-                                                  "keep a second game off it ({})",
-                                                  folder.string(), std::strerror(errno)));
+            throw Unclaimable(folder, std::strerror(errno));
         }
         close(made);
-        if (!AnotherRuns(folder, file)) {
+        std::error_code failed;
+        const auto another = AnotherRuns(folder, file, failed);
+        if (another && !*another) {
             return;
+        }
+        if (!another) {
+            unlink(file.c_str());
+            throw Unclaimable(folder, failed.message());
         }
         unlink(file.c_str());
         if (round == CLAIM_ROUNDS) {
@@ -142,7 +152,9 @@ FolderClaim::~FolderClaim() {
 }
 
 bool FolderClaim::HeldByAnother(const fs::path& folder) {
-    return AnotherRuns(folder, {});
+    // Where the folder cannot be read, its locks alone keep it.
+    std::error_code failed;
+    return AnotherRuns(folder, {}, failed).value_or(false);
 }
 
 UnreadableSaveError FolderInUseError(const fs::path& folder) {
