@@ -45,12 +45,12 @@ DataFolderLock::LockCall NoLocks() {
     return FailingLock(Struck::BOTH, ENOLCK);
 }
 
-auto InUse(const fs::path& folder) {
+auto ThrowsInUse(const fs::path& folder) {
     return testing::ThrowsMessage<UnreadableSaveError>(
         AllOf(HasSubstr(folder.string()), HasSubstr("in use by another game")));
 }
 
-std::vector<std::string> FileNames(const fs::path& folder) {
+std::vector<std::string> NamesInFolder(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
         names.push_back(entry.path().filename());
@@ -75,7 +75,7 @@ TEST(DataFolderLock, EitherLockAloneKeepsASecondGameOff) {
         const test::TemporaryFolder folder;
         const DataFolderLock first(folder.Path(), FailingLock(struck, EBADF));
         change(folder.Path() / DataFolderLock::FILE_NAME);
-        EXPECT_THAT([&] { DataFolderLock second(folder.Path()); }, InUse(folder.Path()));
+        EXPECT_THAT([&] { DataFolderLock second(folder.Path()); }, ThrowsInUse(folder.Path()));
     }
 }
 
@@ -108,8 +108,8 @@ TEST(DataFolderLock, ALockThatFailsStopsTheStartUnlessTheFaultPassesOrTheDiskHas
             continue;
         }
         const auto first = start();
-        EXPECT_THAT(start, InUse(folder.Path()));
-        EXPECT_THAT([&] { DataFolderLock unfaulted(folder.Path()); }, InUse(folder.Path()));
+        EXPECT_THAT(start, ThrowsInUse(folder.Path()));
+        EXPECT_THAT([&] { DataFolderLock unfaulted(folder.Path()); }, ThrowsInUse(folder.Path()));
     }
 }
 
@@ -117,16 +117,16 @@ TEST(DataFolderLock, WithoutLocksAGameInAnotherProcessKeepsTheFolderUntilItIsGon
     const test::TemporaryFolder folder;
     test::ChildProcess other([&] { return std::make_shared<DataFolderLock>(folder.Path(), NoLocks()); });
     ASSERT_EQ(other.Outcome(), "");
-    EXPECT_THAT([&] { DataFolderLock second(folder.Path(), NoLocks()); }, InUse(folder.Path()));
+    EXPECT_THAT([&] { DataFolderLock second(folder.Path(), NoLocks()); }, ThrowsInUse(folder.Path()));
 
     // Killed, it leaves its file behind, which the next game takes over.
     other.Kill();
-    ASSERT_EQ(FileNames(folder.Path()).size(), 2);
+    ASSERT_EQ(NamesInFolder(folder.Path()).size(), 2);
     std::optional<DataFolderLock> next;
     ASSERT_NO_THROW(next.emplace(folder.Path(), NoLocks()));
-    EXPECT_THAT([&] { DataFolderLock second(folder.Path(), NoLocks()); }, InUse(folder.Path()));
+    EXPECT_THAT([&] { DataFolderLock second(folder.Path(), NoLocks()); }, ThrowsInUse(folder.Path()));
     next.reset();
-    EXPECT_THAT(FileNames(folder.Path()), ElementsAre(DataFolderLock::FILE_NAME));
+    EXPECT_THAT(NamesInFolder(folder.Path()), ElementsAre(DataFolderLock::FILE_NAME));
 }
 
 TEST(DataFolderLock, WithoutLocksTheFileOfAGameThatEndedOrOfAnotherProcessWithItsIdKeepsNothing) {
@@ -135,7 +135,7 @@ TEST(DataFolderLock, WithoutLocksTheFileOfAGameThatEndedOrOfAnotherProcessWithIt
     // A process that has been given this test's id, started long after the system.
     std::ofstream{path / FolderClaim::FileName(getpid(), 1)};
     ASSERT_NO_THROW(DataFolderLock(path, NoLocks()));
-    EXPECT_THAT(FileNames(path), ElementsAre(DataFolderLock::FILE_NAME));
+    EXPECT_THAT(NamesInFolder(path), ElementsAre(DataFolderLock::FILE_NAME));
 
     // Killed, but not yet reaped by its parent.
     test::ChildProcess ended([&] { return std::make_shared<DataFolderLock>(path, NoLocks()); });
@@ -152,7 +152,7 @@ TEST(DataFolderLock, WithoutLocksTheFileOfAGameThatEndedOrOfAnotherProcessWithIt
     }
     ASSERT_EQ(state(), "Z");
     EXPECT_NO_THROW(DataFolderLock(path, NoLocks()));
-    EXPECT_THAT(FileNames(path), ElementsAre(DataFolderLock::FILE_NAME));
+    EXPECT_THAT(NamesInFolder(path), ElementsAre(DataFolderLock::FILE_NAME));
 }
 
 TEST(DataFolderLock, OfGamesThatStartAtOnceOneAlonePlays) {

@@ -36,7 +36,7 @@ struct Locking {
     int error = 0;
 };
 
-Locking Take(const core::OpenFile& lockable, const DataFolderLock::LockCall& lock) {
+Locking TakeLock(const core::OpenFile& lockable, const DataFolderLock::LockCall& lock) {
     using Outcome = Locking::Outcome;
     if (lockable.descriptor < 0) {
         return {Outcome::UNUSABLE};
@@ -58,8 +58,8 @@ Locking Take(const core::OpenFile& lockable, const DataFolderLock::LockCall& loc
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder, const LockCall& lock)
     : file(OpenLockFile(folder)), folderItself(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     using Outcome = Locking::Outcome;
-    const Locking ofFile = Take(file, lock);
-    const Locking ofFolder = Take(folderItself, lock);
+    const Locking ofFile = TakeLock(file, lock);
+    const Locking ofFolder = TakeLock(folderItself, lock);
     const bool taken = ofFile.outcome == Outcome::TAKEN || ofFolder.outcome == Outcome::TAKEN;
     // A game that found no locks where this one does keeps the folder with a file of its own.
     if (ofFile.outcome == Outcome::HELD || ofFolder.outcome == Outcome::HELD ||

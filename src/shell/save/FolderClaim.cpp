@@ -29,7 +29,7 @@ constexpr std::string_view CLAIM_SUFFIX = ".running";
 // Games that start at once settle it within a few rounds; a game that holds the folder is found in each.
 constexpr int CLAIM_ROUNDS = 12;
 
-struct Process {
+struct ClaimingProcess {
     pid_t id = 0;
     /// Zero where the system does not say.
     std::uint64_t start = 0;
@@ -62,12 +62,12 @@ std::optional<std::uint64_t> StartOf(pid_t process) {
     return state == "Z" || state == "X" ? std::nullopt : std::make_optional(start);
 }
 
-std::optional<Process> ClaimantOf(std::string_view name) {
+std::optional<ClaimingProcess> ClaimantOf(std::string_view name) {
     if (!name.starts_with(CLAIM_PREFIX) || !name.ends_with(CLAIM_SUFFIX)) {
         return std::nullopt;
     }
     name = name.substr(CLAIM_PREFIX.size(), name.size() - CLAIM_PREFIX.size() - CLAIM_SUFFIX.size());
-    Process process;
+    ClaimingProcess process;
     const auto [idEnd, idError] = std::from_chars(name.data(), name.data() + name.size(), process.id);
     if (idError != std::errc() || idEnd == name.data() + name.size() || *idEnd != '-') {
         return std::nullopt;
@@ -76,7 +76,7 @@ std::optional<Process> ClaimantOf(std::string_view name) {
     return error == std::errc() && end == name.data() + name.size() ? std::make_optional(process) : std::nullopt;
 }
 
-bool Runs(const Process& process) {
+bool StillRuns(const ClaimingProcess& process) {
     const auto start = StartOf(process.id);
     return start && (*start == process.start || *start == 0 || process.start == 0);
 }
@@ -90,7 +90,7 @@ std::optional<bool> AnotherRuns(const fs::path& folder, const fs::path& own, std
         if (!claimant || entry->path().filename() == own.filename()) {
             continue;
         }
-        if (Runs(*claimant)) {
+        if (StillRuns(*claimant)) {
             found = true;
         } else {
             std::error_code ignored;
@@ -116,7 +116,7 @@ UnreadableSaveError Unclaimable(const fs::path& folder, const std::string& reaso
 } // namespace
 
 FolderClaim::FolderClaim(const fs::path& folder) {
-    const Process self{getpid(), StartOf(getpid()).value_or(0)};
+    const ClaimingProcess self{getpid(), StartOf(getpid()).value_or(0)};
     file = folder / FileName(self.id, self.start);
     for (int round = 1;; ++round) {
         const int made =
