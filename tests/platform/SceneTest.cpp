@@ -171,5 +171,19 @@ TEST_F(RealWindow, PausesWhileHiddenAndQuitsOnSigterm) {
     EXPECT_FALSE(engine->RunFrame());
 }
 
+TEST_F(RealWindow, QuitsOnAHangUpAndAnInterruptAsOnSigterm) {
+    for (const int signal : {SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        engine.reset();
+        device.reset();
+        // As the program finds it when started from a terminal, whatever the test's runner left.
+        std::signal(signal, SIG_DFL);
+        device.emplace(DesktopOptions{dataFolder.Path(), {360, 780}});
+        engine.emplace(*device, engine::Types());
+        std::raise(signal);
+        EXPECT_FALSE(engine->RunFrame());
+    }
+}
+
 } // namespace
 } // namespace tarnwick::platform

@@ -6,12 +6,12 @@
 #include "shell/save/DataFolderLock.h"
 #include "shell/save/GameContextSaveLoadService.h"
 #include "shell/save/LengthPrefix.h"
+#include "support/ChildProcess.h"
 #include "support/game/GameTest.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
@@ -382,25 +382,14 @@ TEST_F(SaveFile, ASecondGameOnTheFolderStopsAtOnceAndAKilledOneLeavesNoLock) {
     const fs::path folder = device.info.dataFolder;
 
     // The other game is another process, which ends by SIGKILL.
-    std::array<int, 2> ready{};
-    ASSERT_EQ(pipe(ready.data()), 0);
-    const pid_t other = fork();
-    if (other == 0) {
-        const DataFolderLock held(folder);
-        (void)!write(ready[1], "!", 1);
-        pause();
-    }
-    char signal = 0;
-    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    test::ChildProcess other([&folder] { return std::make_shared<DataFolderLock>(folder); });
+    ASSERT_EQ(other.Outcome(), "");
     EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<UnreadableSaveError>(
                                           AllOf(HasSubstr(folder.string()), HasSubstr("in use by another game"))));
     EXPECT_EQ(code::ReadTextFile(path), saved);
     EXPECT_THAT(FileNames(), ElementsAre("save1.dat"));
 
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
+    other.Kill();
     Launch();
     EXPECT_EQ(Amount("Gold"), gold);
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <utility>
 
 namespace tarnwick::platform {
@@ -12,18 +13,46 @@ namespace {
 
 constexpr std::int64_t MOUSE_FINGER = -1;
 
+volatile std::sig_atomic_t hungUp = 0;
+
+extern "C" void OnHangUp(int /*signal*/) {
+    hungUp = 1;
+}
+
 } // namespace
 
 SdlInput::SdlInput(const GlWindow& source) : window(source) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_StopTextInput();
+    // SDL turns SIGINT and SIGTERM into a quit, unless it is told to leave the signals alone; a closed terminal or a
+    // logout sends SIGHUP, which ends the game the same way. A hang-up that is ignored, as under nohup, stays ignored.
+    struct sigaction previous {};
+    if (SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE) == SDL_FALSE &&
+        sigaction(SIGHUP, nullptr, &previous) == 0 && previous.sa_handler == SIG_DFL) {
+        struct sigaction handler {};
+        handler.sa_handler = OnHangUp;
+        handler.sa_flags = SA_RESTART;
+        sigemptyset(&handler.sa_mask);
+        handlesHangUp = sigaction(SIGHUP, &handler, nullptr) == 0;
+    }
+}
+
+SdlInput::~SdlInput() {
+    if (handlesHangUp) {
+        std::signal(SIGHUP, SIG_DFL);
+        hungUp = 0;
+    }
 }
 
 std::vector<engine::DeviceEvent> SdlInput::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         Translate(event);
+    }
+    if (hungUp != 0) {
+        hungUp = 0;
+        events.emplace_back(engine::QuitEvent{});
     }
     return std::exchange(events, {});
 }

@@ -12,10 +12,14 @@ namespace tarnwick::platform {
 
 class GlWindow;
 
-/// Turns SDL's events into the engine's. The mouse, while its left button is held, is one more finger.
+/// Turns SDL's events into the engine's. The mouse, while its left button is held, is one more finger. SIGHUP, like
+/// SIGINT and SIGTERM, is a quit.
 class SdlInput {
 public:
     explicit SdlInput(const GlWindow& source);
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+    ~SdlInput();
 
     /// What has happened since the last call.
     std::vector<engine::DeviceEvent> Poll();
@@ -37,6 +41,8 @@ private:
     /// The fingers that are down, and where each was last.
     std::map<std::int64_t, engine::Vec2> fingers;
     bool paused = false;
+    /// Whether SIGHUP is this object's, until it ends.
+    bool handlesHangUp = false;
 };
 
 } // namespace tarnwick::platform
