@@ -18,6 +18,7 @@
 #include "shell/ui/i18n/Translate.h"
 #include "support/game/GameTest.h"
 #include "support/raid/RaidHands.h"
+#include "support/raid/ScreenAreas.h"
 #include "support/raid/ScriptedRaid.h"
 
 #include <set>
@@ -380,6 +381,28 @@ TEST_F(RaidScreensTest, TheRaidMenuLeftOpenIsFoldedWhenTheHudComesBackAfterADefe
     WaitUntilIdle();
     EXPECT_FALSE(Find("Dropdown/Menu"));
 }
+
+class ResultScreenShapeTest : public RaidScreensTest, public testing::WithParamInterface<engine::Vec2> {};
+
+/// The room where the hero falls keeps its other figures, the tallest of all, each with its number; no picture or text
+/// of the screen may hide one.
+TEST_P(ResultScreenShapeTest, TheDefeatScreenLeavesEveryNumberOfTheRoomInSight) {
+    device.SetScreenSize(GetParam());
+    const Floors tower{{Actors{{"Rat", 1}}}, {Actors{{"Dragon", 120}, {"Yeti", 416}, {"Ogre", 300}}}};
+    StartWithScriptedBeach(*this, 5, {tower}, "raid/Citadel");
+    hands.Open("BeachArea", 0);
+    hands.Drop(0);
+    hands.Drop(1);
+    WaitFor("FailScreen/ToMap");
+    RunSeconds(1);
+    ASSERT_THAT(ShownNumberTexts(), SizeIs(3));
+    EXPECT_THAT(NumbersUnderTheInterface(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResultScreenShapeTest,
+                         testing::Values(engine::Vec2(360, 640), engine::Vec2(540, 1170), engine::Vec2(768, 1024),
+                                         engine::Vec2(1080, 2340)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 } // namespace
 } // namespace tarnwick::test

@@ -1,0 +1,85 @@
+#include "raid/ui/screens/NumbersBelowHeading.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
+#include "raid/figure/NumberBadge.h"
+
+namespace tarnwick::vyk {
+
+namespace {
+
+std::vector<engine::Rect> ShownNumbers() {
+    std::vector<engine::Rect> shown;
+    for (const NumberBadge* badge : NumberBadge::All()) {
+        const engine::SceneObject& object = badge->Object();
+        if (object.WorldScale().x > 0) {
+            if (const auto pixels = object.GetComponent<engine::RectTransform>()->ScreenRect()) {
+                shown.push_back(*pixels);
+            }
+        }
+    }
+    return shown;
+}
+
+bool OverlapAcross(const engine::Rect& first, const engine::Rect& second) {
+    return first.min.x < second.max.x && second.min.x < first.max.x;
+}
+
+} // namespace
+
+void NumbersBelowHeading::Fields(core::FieldTable& fields) {
+    fields.Required("heading", heading).Required("footer", footer)("gap", gap);
+}
+
+void NumbersBelowHeading::OnLateFrame() {
+    const auto camera = engine::Camera::Main();
+    if (!camera) {
+        return;
+    }
+    if (camera != tilted) {
+        OnDisable();
+        tilted = camera;
+        untilted = camera->Object().LocalRotation();
+    }
+    float wanted = 0;
+    if (const auto drop = NeededDrop()) {
+        // The angle that brings the middle of the screen down so far; nearer the edges it moves a little more.
+        const float screenHeight = engine::UISystem::Current().GetScreen().size.y;
+        wanted = std::max(0.0F, tilt + glm::degrees(std::atan(2 * *drop / screenHeight * camera->HalfExtents().y)));
+    }
+    if (wanted != tilt) {
+        tilt = wanted;
+        camera->Object().SetLocalRotation(untilted * engine::AngleAxis(-tilt, engine::RIGHT));
+    }
+}
+
+void NumbersBelowHeading::OnDisable() {
+    if (tilted) {
+        tilted->Object().SetLocalRotation(untilted);
+    }
+    tilted = nullptr;
+    tilt = 0;
+}
+
+std::optional<float> NumbersBelowHeading::NeededDrop() const {
+    const auto canvas = footer->GetCanvas();
+    const float pixelGap = gap * (canvas ? canvas->ScaleFactor() : 1);
+    const auto bottom = footer->ScreenRect();
+    std::optional<float> needed;
+    float allowed = std::numeric_limits<float>::max();
+    for (const engine::Rect& number : ShownNumbers()) {
+        for (const auto& part : heading) {
+            if (const auto covering = part->ScreenRect(); covering && OverlapAcross(number, *covering)) {
+                const float over = number.max.y - covering->min.y + pixelGap;
+                needed = needed ? std::max(*needed, over) : over;
+            }
+        }
+        // One that the footer hides already is lost either way.
+        if (bottom && number.min.y > bottom->max.y) {
+            allowed = std::min(allowed, number.min.y - bottom->max.y - pixelGap);
+        }
+    }
+    return needed ? std::optional(std::min(*needed, std::max(0.0F, allowed))) : std::nullopt;
+}
+
+} // namespace tarnwick::vyk
