@@ -89,6 +89,9 @@ protected:
         return Amount(item);
     }
 
+    /// Empty while it shows only its coin.
+    static std::string LootCounterShows() { return Find("LootCounter/Amount") ? TextOf("LootCounter/Amount") : ""; }
+
     static float HeightOf(std::string_view path) { return Find(path)->Position().y; }
     static std::string SpriteOf(const Object& object) {
         return object->GetComponent<engine::Image>()->GetSprite()->name;
@@ -200,7 +203,7 @@ TEST_F(RaidScreensTest, ADefeatCostsEnergyAndATowerResetLetsTheHeroWin) {
     WaitUntil([] { return !Find("FailScreen"); }, "the fail screen to close");
     RunSeconds(5);
     EXPECT_EQ(resets, 1);
-    EXPECT_EQ(TextOf("LootCounter"), std::to_string(lootOfEarlierTowers));
+    EXPECT_EQ(LootCounterShows(), lootOfEarlierTowers == 0 ? "" : std::to_string(lootOfEarlierTowers));
     EXPECT_TRUE(ads->bannerVisible);
 
     ASSERT_TRUE(hands.Play());
@@ -210,6 +213,21 @@ TEST_F(RaidScreensTest, ADefeatCostsEnergyAndATowerResetLetsTheHeroWin) {
     EXPECT_THAT(Events("level_finish"), SizeIs(1));
     EXPECT_EQ(SavedAmount("Gold"), gold + loot);
     EXPECT_EQ(Amount("Energy"), energy - 1);
+}
+
+/// With no gold yet, the counter shows only its coin, both before the first and once a retry has taken all of it back.
+TEST_F(RaidScreensTest, TheLootCounterLooksTheSameEmptyAfterARetryAsAtTheStart) {
+    StartWithScriptedBeach(*this, 5, {{{Actors{{"Slime", 1}}}, {Actors{{"Ogre", 99}}}}});
+    hands.Open("BeachArea", 0);
+    EXPECT_EQ(LootCounterShows(), "");
+    hands.Drop(0);
+    WaitUntilIdle();
+    ASSERT_EQ(LootCounterShows(), "1");
+    hands.Drop(1);
+    Hammer("ResetTower");
+    WaitUntil([] { return !Find("FailScreen"); }, "the fail screen to close");
+    RunSeconds(5);
+    EXPECT_EQ(LootCounterShows(), "");
 }
 
 TEST_F(RaidScreensTest, TheResetSurvivesAnAdThatIsCutShortButIsOfferedOnlyOnceARaid) {

@@ -25,8 +25,7 @@ void RaidLootItemAmountController::Fields(core::FieldTable& fields) {
 
 void RaidLootItemAmountController::OnPlayerInputContextReady(ISceneController& controller) {
     BaseUIElementController::OnPlayerInputContextReady(controller);
-    text->SetText("");
-    text->Object().SetActive(false);
+    ShowTotal(0);
     CurrentRaid(Locator())->Hero->GetLoot.Subscribe(this, &RaidLootItemAmountController::OnHeroGetLoot);
     const auto& tutorial = Service<TutorialService>();
     isHidden = tutorial.IsCurrentRaidInTutorialArea() && tutorial.IsRaidTutorialPassed();
@@ -49,10 +48,12 @@ void RaidLootItemAmountController::OnHeroGetLoot(const GameItem* item, int amoun
 
 core::Task<> RaidLootItemAmountController::CountUpRoutine(int from, int to) {
     co_await engine::WaitSeconds(lootFXDuration);
-    text->Object().SetActive(true);
-    engine::tween::Count(this, from, to, COUNT_DURATION, [this](int shown) {
-        text->SetText(std::to_string(shown));
-    }).Play();
+    engine::tween::Count(this, from, to, COUNT_DURATION, [this](int shown) { ShowTotal(shown); }).Play();
+}
+
+void RaidLootItemAmountController::ShowTotal(int amount) const {
+    text->SetText(amount == 0 ? "" : std::to_string(amount));
+    text->Object().SetActive(amount != 0);
 }
 
 } // namespace tarnwick::vyk
