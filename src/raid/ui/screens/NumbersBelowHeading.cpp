@@ -39,7 +39,12 @@ void NumbersBelowHeading::OnLateFrame() {
     if (camera != tilted) {
         OnDisable();
         tilted = camera;
-        untilted = camera->Object().LocalRotation();
+    }
+    // A camera that something else has turned since the last frame is tilted afresh from where it now looks.
+    engine::SceneObject& eye = camera->Object();
+    if (eye.LocalRotation() != applied) {
+        untilted = eye.LocalRotation();
+        tilt = 0;
     }
     float wanted = 0;
     if (const auto drop = NeededDrop()) {
@@ -47,14 +52,13 @@ void NumbersBelowHeading::OnLateFrame() {
         const float screenHeight = engine::UISystem::Current().GetScreen().size.y;
         wanted = std::max(0.0F, tilt + glm::degrees(std::atan(2 * *drop / screenHeight * camera->HalfExtents().y)));
     }
-    if (wanted != tilt) {
-        tilt = wanted;
-        camera->Object().SetLocalRotation(untilted * engine::AngleAxis(-tilt, engine::RIGHT));
-    }
+    tilt = wanted;
+    eye.SetLocalRotation(untilted * engine::AngleAxis(-tilt, engine::RIGHT));
+    applied = eye.LocalRotation();
 }
 
 void NumbersBelowHeading::OnDisable() {
-    if (tilted) {
+    if (tilted && tilted->Object().LocalRotation() == applied) {
         tilted->Object().SetLocalRotation(untilted);
     }
     tilted = nullptr;

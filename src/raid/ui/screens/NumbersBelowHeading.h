@@ -7,7 +7,7 @@ namespace tarnwick::vyk {
 
 /// Lowers the picture behind a result screen, by tilting the camera up, as far as it takes to keep every number over a
 /// figure below the screen's heading, and no further. A squat screen shows the room larger, and its numbers would rise
-/// behind the heading. The camera gets its own tilt back when the screen goes.
+/// behind the heading. The camera gets its own tilt back when the screen goes, unless something else has turned it.
 class NumbersBelowHeading : public engine::Component {
 public:
     void Fields(core::FieldTable& fields) override;
@@ -22,13 +22,15 @@ private:
     /// The pictures and texts of the heading, which hide what lies behind them.
     std::vector<core::Handle<engine::RectTransform>> heading;
     core::Handle<engine::RectTransform> footer;
-    /// In pixels of a 1080x2340 screen, between a number and the heading.
+    /// In units of the screen's canvas: the least room between a number and the heading.
     float gap = 0;
 
     core::Handle<engine::Camera> tilted;
     engine::Quat untilted{1, 0, 0, 0};
     /// In degrees, up from its own.
     float tilt = 0;
+    /// The rotation that this gave the camera last.
+    engine::Quat applied{1, 0, 0, 0};
 };
 
 } // namespace tarnwick::vyk
