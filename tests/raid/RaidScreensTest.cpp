@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/sdk/LocalSdks.h"
+#include "raid/figure/HeroView.h"
 #include "rules/actor/ActorType.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/actor/HpOperations.h"
@@ -403,18 +404,33 @@ TEST_F(RaidScreensTest, TheRaidMenuLeftOpenIsFoldedWhenTheHudComesBackAfterADefe
 class ResultScreenShapeTest : public RaidScreensTest, public testing::WithParamInterface<engine::Vec2> {};
 
 /// The room where the hero falls keeps its other figures, the tallest of all, each with its number; no picture or text
-/// of the screen may hide one.
+/// of the screen may hide one, nor the hero himself. Whether the hero falls on the top floor, or at the bottom under a
+/// floor that still has its enemy, the close-up shows the numbers of his room only.
 TEST_P(ResultScreenShapeTest, TheDefeatScreenLeavesEveryNumberOfTheRoomInSight) {
-    device.SetScreenSize(GetParam());
-    const Floors tower{{Actors{{"Rat", 1}}}, {Actors{{"Dragon", 120}, {"Yeti", 416}, {"Ogre", 300}}}};
-    StartWithScriptedBeach(*this, 5, {tower}, "raid/Citadel");
-    hands.Open("BeachArea", 0);
-    hands.Drop(0);
-    hands.Drop(1);
-    WaitFor("FailScreen/ToMap");
-    RunSeconds(1);
-    ASSERT_THAT(ShownNumberTexts(), SizeIs(3));
-    EXPECT_THAT(NumbersUnderTheInterface(), IsEmpty());
+    const Actors tall{{"Dragon", 120}, {"Yeti", 416}, {"Ogre", 300}};
+    const struct {
+        Floors tower;
+        std::vector<int> drops;
+    } falls[] = {
+        {{{Actors{{"Rat", 1}}}, {tall}}, {0, 1}},
+        {{{tall}, {Actors{{"Slime", 2}}}, {Actors{{"Rat", 1}}}}, {2, 0}},
+    };
+    for (const auto& [tower, drops] : falls) {
+        SCOPED_TRACE(fmt::format("the hero falls on floor {}", drops.back()));
+        device.SetScreenSize(GetParam());
+        StartWithScriptedBeach(*this, 5, {tower}, "raid/Citadel");
+        hands.Open("BeachArea", 0);
+        for (const int row : drops) {
+            hands.Drop(row);
+        }
+        WaitFor("FailScreen/ToMap");
+        RunSeconds(1);
+        ASSERT_THAT(ShownNumberTexts(), SizeIs(3));
+        EXPECT_THAT(NumbersUnderTheInterface(), IsEmpty());
+        const auto footer = engine::RectTransform::Of(*Find("FailScreen/Footer"))->ScreenRect();
+        EXPECT_GT(ToScreen(FindComponent<vyk::HeroView>()->Object().ToWorld({0, 1.1F, 0})).y, footer->max.y);
+        Kill();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResultScreenShapeTest,

@@ -29,7 +29,7 @@ std::vector<ScreenArea> BadgeAreas(const std::function<engine::Rect(const engine
                 object.Position() + camera->Object().Rotation() * Vec3(corner * object.WorldScale().x, 0);
             return Vec2(camera->WorldToScreen(point));
         };
-        if (object.WorldScale().x > 0) {
+        if (object.WorldScale().x > 0 && object.GetComponent<engine::Canvas>()->IsEnabled()) {
             shown.push_back({{pixelOf(own.min), pixelOf(own.max)}, object.Parent().Get()});
         }
     }

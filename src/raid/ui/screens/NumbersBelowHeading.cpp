@@ -3,16 +3,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "raid/figure/NumberBadge.h"
+#include "raid/tower/RoomView.h"
 
 namespace tarnwick::vyk {
 
 namespace {
 
-std::vector<engine::Rect> ShownNumbers() {
+/// Those of the figures that stand in that room.
+std::vector<engine::Rect> ShownNumbers(const RoomView* room) {
     std::vector<engine::Rect> shown;
     for (const NumberBadge* badge : NumberBadge::All()) {
         const engine::SceneObject& object = badge->Object();
-        if (object.WorldScale().x > 0) {
+        if (object.WorldScale().x > 0 && object.GetComponentInParents<RoomView>().Get() == room) {
             if (const auto pixels = object.GetComponent<engine::RectTransform>()->ScreenRect()) {
                 shown.push_back(*pixels);
             }
@@ -40,6 +42,18 @@ void NumbersBelowHeading::OnLateFrame() {
         OnDisable();
         tilted = camera;
     }
+    const auto room = camera->Object().GetComponentInParents<RoomView>();
+    if (!room) {
+        return;
+    }
+    // The close-up is of the camera's own room: the numbers of the floors above and below would show only in part.
+    for (NumberBadge* badge : NumberBadge::All()) {
+        auto& canvas = *badge->Object().GetComponent<engine::Canvas>();
+        if (badge->Object().GetComponentInParents<RoomView>() != room && canvas.IsEnabled()) {
+            canvas.SetEnabled(false);
+            hidden.emplace_back(&canvas);
+        }
+    }
     // A camera that something else has turned since the last frame is tilted afresh from where it now looks.
     engine::SceneObject& eye = camera->Object();
     if (eye.LocalRotation() != applied) {
@@ -63,6 +77,11 @@ void NumbersBelowHeading::OnDisable() {
     }
     tilted = nullptr;
     tilt = 0;
+    for (const auto& canvas : std::exchange(hidden, {})) {
+        if (canvas) {
+            canvas->SetEnabled(true);
+        }
+    }
 }
 
 std::optional<float> NumbersBelowHeading::NeededDrop() const {
@@ -71,7 +90,7 @@ std::optional<float> NumbersBelowHeading::NeededDrop() const {
     const auto bottom = footer->ScreenRect();
     std::optional<float> needed;
     float allowed = std::numeric_limits<float>::max();
-    for (const engine::Rect& number : ShownNumbers()) {
+    for (const engine::Rect& number : ShownNumbers(tilted->Object().GetComponentInParents<RoomView>().Get())) {
         for (const auto& part : heading) {
             if (const auto covering = part->ScreenRect(); covering && OverlapAcross(number, *covering)) {
                 const float over = number.max.y - covering->min.y + pixelGap;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/camera/Camera.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
 
 namespace tarnwick::vyk {
 
 /// Lowers the picture behind a result screen, by tilting the camera up, as far as it takes to keep every number over a
-/// figure below the screen's heading, and no further. A squat screen shows the room larger, and its numbers would rise
-/// behind the heading. The camera gets its own tilt back when the screen goes, unless something else has turned it.
+/// figure of the camera's room below the screen's heading, and no further; the numbers of the other rooms hide. A squat
+/// screen shows the room larger, and its numbers would rise behind the heading. The camera gets its own tilt back when
+/// the screen goes, unless something else has turned it, and the numbers come back.
 class NumbersBelowHeading : public engine::Component {
 public:
     void Fields(core::FieldTable& fields) override;
@@ -31,6 +32,7 @@ private:
     float tilt = 0;
     /// The rotation that this gave the camera last.
     engine::Quat applied{1, 0, 0, 0};
+    std::vector<core::Handle<engine::Canvas>> hidden;
 };
 
 } // namespace tarnwick::vyk
