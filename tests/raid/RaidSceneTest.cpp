@@ -410,5 +410,22 @@ TEST_P(RaidPressTest, ATapCountsForTheFloorUnderTheFingerAsItWentDownWhileThatSt
 
 INSTANTIATE_TEST_SUITE_P(Floors, RaidPressTest, testing::Values(std::pair{3, 2}, std::pair{0, 0}));
 
+/// A finger put down on the floor where the first tower is won, and lifted once the hero stands before the next tower,
+/// is over another tower's floor by then: it sends the hero nowhere.
+TEST_F(RaidSceneTest, AFingerHeldThroughTheMoveToTheNextTowerSendsTheHeroNowhere) {
+    device.SetScreenSize({540, 1170});
+    StartWithScriptedBeach(*this, 5, {Floors(1, {{{"Rat", 1}}}), Floors(2, {{{"Rat", 1}}})});
+    hands.Open("BeachArea", 0);
+    const Vec2 aim = ToScreen(RaidHands::RoomViewInColumn(0).ToWorld({0, 0.9F, 0}));
+    hands.Drop(0);
+    Touch(engine::TouchEvent::Phase::DOWN, aim);
+    SecondsUntilInput();
+    WaitUntilIdle();
+    Touch(engine::TouchEvent::Phase::UP, aim);
+    WaitUntilIdle();
+    ASSERT_EQ(RaidHands::Raid().ActiveTower, 1);
+    EXPECT_FALSE(RaidHands::Raid().HeroRoom);
+}
+
 } // namespace
 } // namespace tarnwick::test
