@@ -384,5 +384,48 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RaidFramingTest,
                          testing::Values(std::pair{1, 1}, std::pair{1, 3}, std::pair{2, 2}, std::pair{3, 5},
                                          std::pair{4, 4}, std::pair{5, 7}, std::pair{2, 10}));
 
+/// The floor that a finger is put down on as the hero drops, and the floor where the hero then stands.
+class RaidPressTest : public RaidSceneTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+/// The hero drops into floor 2, and floor 1 below it collapses, which brings floors 2 to 4 down by a floor. A finger
+/// put down meanwhile and lifted once the fight is over counts only if its floor has stayed where it was.
+TEST_P(RaidPressTest, ATapCountsForTheFloorUnderTheFingerAsItWentDownWhileThatStaysPut) {
+    const auto [aimedRow, heroRow] = GetParam();
+    device.SetScreenSize({540, 1170});
+    OpenScripted(5, Floors(5, {{{"Rat", 1}}}));
+    for (const auto& section : RaidHands::ActiveTower().Sections) {
+        Service<vyk::SectionService>().ModelOf(*section)->IsCollapsable = true;
+    }
+    hands.Drop(1);
+    hands.Drop(2);
+
+    const Vec2 aim = ToScreen(RaidHands::RoomViewInColumn(aimedRow).ToWorld({0, 0.9F, 0}));
+    Touch(engine::TouchEvent::Phase::DOWN, aim);
+    SecondsUntilInput();
+    WaitUntilIdle();
+    Touch(engine::TouchEvent::Phase::UP, aim);
+    WaitUntilIdle();
+    EXPECT_EQ(HeroRow(), heroRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, RaidPressTest, testing::Values(std::pair{3, 2}, std::pair{0, 0}));
+
+/// A finger put down on the floor where the first tower is won, and lifted once the hero stands before the next tower,
+/// is over another tower's floor by then: it sends the hero nowhere.
+TEST_F(RaidSceneTest, AFingerHeldThroughTheMoveToTheNextTowerSendsTheHeroNowhere) {
+    device.SetScreenSize({540, 1170});
+    StartWithScriptedBeach(*this, 5, {Floors(1, {{{"Rat", 1}}}), Floors(2, {{{"Rat", 1}}})});
+    hands.Open("BeachArea", 0);
+    const Vec2 aim = ToScreen(RaidHands::RoomViewInColumn(0).ToWorld({0, 0.9F, 0}));
+    hands.Drop(0);
+    Touch(engine::TouchEvent::Phase::DOWN, aim);
+    SecondsUntilInput();
+    WaitUntilIdle();
+    Touch(engine::TouchEvent::Phase::UP, aim);
+    WaitUntilIdle();
+    ASSERT_EQ(RaidHands::Raid().ActiveTower, 1);
+    EXPECT_FALSE(RaidHands::Raid().HeroRoom);
+}
+
 } // namespace
 } // namespace tarnwick::test

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/sdk/LocalSdks.h"
+#include "raid/figure/HeroView.h"
 #include "rules/actor/ActorType.h"
 #include "rules/actor/HeroModel.h"
 #include "rules/actor/HpOperations.h"
@@ -18,6 +19,7 @@
 #include "shell/ui/i18n/Translate.h"
 #include "support/game/GameTest.h"
 #include "support/raid/RaidHands.h"
+#include "support/raid/ScreenAreas.h"
 #include "support/raid/ScriptedRaid.h"
 
 #include <set>
@@ -87,6 +89,9 @@ protected:
         Launch();
         return Amount(item);
     }
+
+    /// Empty while it shows only its coin.
+    static std::string LootCounterShows() { return Find("LootCounter/Amount") ? TextOf("LootCounter/Amount") : ""; }
 
     static float HeightOf(std::string_view path) { return Find(path)->Position().y; }
     static std::string SpriteOf(const Object& object) {
@@ -199,7 +204,7 @@ TEST_F(RaidScreensTest, ADefeatCostsEnergyAndATowerResetLetsTheHeroWin) {
     WaitUntil([] { return !Find("FailScreen"); }, "the fail screen to close");
     RunSeconds(5);
     EXPECT_EQ(resets, 1);
-    EXPECT_EQ(TextOf("LootCounter"), std::to_string(lootOfEarlierTowers));
+    EXPECT_EQ(LootCounterShows(), lootOfEarlierTowers == 0 ? "" : std::to_string(lootOfEarlierTowers));
     EXPECT_TRUE(ads->bannerVisible);
 
     ASSERT_TRUE(hands.Play());
@@ -209,6 +214,21 @@ TEST_F(RaidScreensTest, ADefeatCostsEnergyAndATowerResetLetsTheHeroWin) {
     EXPECT_THAT(Events("level_finish"), SizeIs(1));
     EXPECT_EQ(SavedAmount("Gold"), gold + loot);
     EXPECT_EQ(Amount("Energy"), energy - 1);
+}
+
+/// With no gold yet, the counter shows only its coin, both before the first and once a retry has taken all of it back.
+TEST_F(RaidScreensTest, TheLootCounterLooksTheSameEmptyAfterARetryAsAtTheStart) {
+    StartWithScriptedBeach(*this, 5, {{{Actors{{"Slime", 1}}}, {Actors{{"Ogre", 99}}}}});
+    hands.Open("BeachArea", 0);
+    EXPECT_EQ(LootCounterShows(), "");
+    hands.Drop(0);
+    WaitUntilIdle();
+    ASSERT_EQ(LootCounterShows(), "1");
+    hands.Drop(1);
+    Hammer("ResetTower");
+    WaitUntil([] { return !Find("FailScreen"); }, "the fail screen to close");
+    RunSeconds(5);
+    EXPECT_EQ(LootCounterShows(), "");
 }
 
 TEST_F(RaidScreensTest, TheResetSurvivesAnAdThatIsCutShortButIsOfferedOnlyOnceARaid) {
@@ -380,6 +400,43 @@ TEST_F(RaidScreensTest, TheRaidMenuLeftOpenIsFoldedWhenTheHudComesBackAfterADefe
     WaitUntilIdle();
     EXPECT_FALSE(Find("Dropdown/Menu"));
 }
+
+class ResultScreenShapeTest : public RaidScreensTest, public testing::WithParamInterface<engine::Vec2> {};
+
+/// The room where the hero falls keeps its other figures, the tallest of all, each with its number; no picture or text
+/// of the screen may hide one, nor the hero himself. Whether the hero falls on the top floor, or at the bottom under a
+/// floor that still has its enemy, the close-up shows the numbers of his room only.
+TEST_P(ResultScreenShapeTest, TheDefeatScreenLeavesEveryNumberOfTheRoomInSight) {
+    const Actors tall{{"Dragon", 120}, {"Yeti", 416}, {"Ogre", 300}};
+    const struct {
+        Floors tower;
+        std::vector<int> drops;
+    } falls[] = {
+        {{{Actors{{"Rat", 1}}}, {tall}}, {0, 1}},
+        {{{tall}, {Actors{{"Slime", 2}}}, {Actors{{"Rat", 1}}}}, {2, 0}},
+    };
+    for (const auto& [tower, drops] : falls) {
+        SCOPED_TRACE(fmt::format("the hero falls on floor {}", drops.back()));
+        device.SetScreenSize(GetParam());
+        StartWithScriptedBeach(*this, 5, {tower}, "raid/Citadel");
+        hands.Open("BeachArea", 0);
+        for (const int row : drops) {
+            hands.Drop(row);
+        }
+        WaitFor("FailScreen/ToMap");
+        RunSeconds(1);
+        ASSERT_THAT(ShownNumberTexts(), SizeIs(3));
+        EXPECT_THAT(NumbersUnderTheInterface(), IsEmpty());
+        const auto footer = engine::RectTransform::Of(*Find("FailScreen/Footer"))->ScreenRect();
+        EXPECT_GT(ToScreen(FindComponent<vyk::HeroView>()->Object().ToWorld({0, 1.1F, 0})).y, footer->max.y);
+        Kill();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResultScreenShapeTest,
+                         testing::Values(engine::Vec2(360, 640), engine::Vec2(540, 1170), engine::Vec2(768, 1024),
+                                         engine::Vec2(1080, 2340)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 } // namespace
 } // namespace tarnwick::test

@@ -62,6 +62,24 @@ TEST_F(MapAreas, AnAreaIsExploredConqueredUpgradedAndFarmed) {
     }
 }
 
+/// The window closes while the area grows, and comes back with what the new level yields and what the next one costs.
+TEST_F(MapAreas, AnUpgradeShowsTheNewIncomeAndTheNextCost) {
+    Give("WisdomPoints", 1 + 2 + 3);
+    OpenMap({{"Beach", State::CONQUERED}});
+    UpgradeArea(*this, "Beach");
+    for (const auto& [income, nextCost] : {std::pair{"40", "2"}, {"60", "3"}, {"80", ""}}) {
+        ASSERT_TRUE(Find("AreaWindow/Income")) << "after the upgrade to an income of " << income;
+        EXPECT_EQ(TextOf("AreaWindow/Income/Amount"), income);
+        if (*nextCost != 0) {
+            EXPECT_EQ(TextOf("AreaWindow/Upgrade/Costs"), nextCost);
+            TapAndSettle("AreaWindow/Upgrade");
+        } else {
+            EXPECT_FALSE(Find("AreaWindow/Upgrade"));
+        }
+    }
+    EXPECT_EQ(MapArea("Beach").UpgradeLevel, 3);
+}
+
 TEST_F(MapAreas, AShortfallOpensTheShopOnThatItem) {
     using vyk::ShopLayout;
     Give("Energy", -10);

@@ -58,6 +58,13 @@ bool IsDigit(char32_t character) {
     return Within(character, U'0', U'9') || Within(character, U'０', U'９');
 }
 
+/// A letter of the Latin, Greek or Cyrillic alphabet, which may make a word on its own ("I", "a", "y", "в").
+bool IsAlphabetic(char32_t character) {
+    return Within(character, U'A', U'Z') || Within(character, U'a', U'z') ||
+           (Within(character, 0xC0, 0x24F) && character != 0xD7 && character != 0xF7) ||
+           Within(character, 0x370, 0x4FF);
+}
+
 /// Whether a line may begin at a symbol: between phrases, or, inside a phrase, only where its characters may part.
 enum class Chance { NONE, CHARACTER, PHRASE };
 
@@ -155,13 +162,24 @@ bool IsShortEnding(const std::vector<Symbol>& symbols, const std::vector<Chance>
     return letters < LEAST_TAIL;
 }
 
-/// The width of the symbols from `begin` to the end of their paragraph, set on a line of their own.
-float RestWidth(const std::vector<Symbol>& symbols, std::size_t begin) {
+/// The width of the symbols from `begin` to the end of their paragraph, or to the end of the word that `wordAt` is in,
+/// set on a line of their own.
+float RestWidth(const std::vector<Symbol>& symbols, std::size_t begin,
+                std::size_t wordAt = std::numeric_limits<std::size_t>::max()) {
     float width = 0;
     for (std::size_t at = begin; at < symbols.size() && symbols[at].character != U'\n'; ++at) {
+        if (at > wordAt && IsBlank(symbols[at].character)) {
+            break;
+        }
         width += (at > begin ? symbols[at].kerning : 0) + symbols[at].advance;
     }
     return width;
+}
+
+/// Whether the symbols from `begin` to `end` are one letter that stands as a word after a blank.
+bool IsOneLetterWord(const std::vector<Symbol>& symbols, std::size_t begin, std::size_t end) {
+    return end == begin + 1 && begin > 0 && IsBlank(symbols[begin - 1].character) &&
+           IsAlphabetic(symbols[begin].character);
 }
 
 struct Cut {
@@ -203,7 +221,12 @@ Cut CutLine(const std::vector<Symbol>& symbols, const std::vector<Chance>& chanc
                 const bool pull = betweenEarlierPhrases &&
                                   IsShortEnding(symbols, chances, betweenPhrases->next, true) &&
                                   RestWidth(symbols, betweenEarlierPhrases->next) <= maxWidth;
-                return pull ? *betweenEarlierPhrases : *betweenPhrases;
+                // Nor does a line end on a word of one letter, which belongs with the word after it.
+                const bool pushLetter =
+                    betweenEarlierPhrases &&
+                    IsOneLetterWord(symbols, betweenEarlierPhrases->next, betweenPhrases->line.end) &&
+                    RestWidth(symbols, betweenEarlierPhrases->next, at) <= maxWidth;
+                return pull || pushLetter ? *betweenEarlierPhrases : *betweenPhrases;
             }
             if (pen > maxWidth) {
                 return insidePhraseWithTail.value_or(insidePhrase.value_or(Cut{line, at, true, false}));

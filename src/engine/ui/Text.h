@@ -35,6 +35,8 @@ public:
     /// That em in the units of its canvas on this screen; 0 in the world, where it changes with the view.
     float LegibleSize() const;
     const TextLook& Look() const { return look; }
+    /// What lies between the rectangle and the lines.
+    const Insets& Padding() const { return padding; }
     int LineCount() const;
     /// As they are shown, without their tags.
     std::vector<std::string> Lines() const;

@@ -1,8 +1,10 @@
 #include "raid/scene/RaidPlayerInputController.h"
 
+#include "engine/ui/UISystem.h"
 #include "framework/audio/AudioSoundSO.h"
 #include "framework/audio/IAudioService.h"
 #include "raid/camera/Facing.h"
+#include "raid/tower/SectionView.h"
 #include "rules/raid/RaidModel.h"
 #include "rules/section/SectionService.h"
 
@@ -28,6 +30,12 @@ void RaidPlayerInputController::OnFrame() {
     if (std::ranges::any_of(GetEngine().System<engine::Gestures>().Fingers(), &engine::Finger::Down)) {
         draggedAngle = 0;
     }
+    for (const engine::Finger& finger : GetEngine().System<engine::Gestures>().SceneFingers()) {
+        if (finger.Down) {
+            const auto section = GetComponentUnderFinger<ISectionView>(finger);
+            press = Press{finger.Id, section, section ? PixelOf(section) : engine::Vec2(0)};
+        }
+    }
     const float angleBefore = camera->TurnAngle();
     BasePlayerInputController::OnFrame();
     draggedAngle += std::remainder(camera->TurnAngle() - angleBefore, 360.0F);
@@ -51,11 +59,33 @@ void RaidPlayerInputController::OnFingerUp(const engine::Finger& finger) {
     if (!section) {
         return;
     }
+    if (!IsAimedAtWhatIsUnderIt(finger, section)) {
+        code::Log::log(code::LogPrefix::INPUT, "the floor under the finger has moved since it went down");
+        return;
+    }
     if (HeroFaceTurnedTowardsCamera()) {
         section->HeroDropIn();
     } else {
         Service<code::IAudioService>().PlaySound(sectionWrongSideClicked, code::SoundCallback(), true);
     }
+}
+
+bool RaidPlayerInputController::IsAimedAtWhatIsUnderIt(const engine::Finger& finger,
+                                                       const core::Handle<ISectionView>& section) const {
+    // So far a floor may seem to move while the camera eases to rest, and still be the one that the finger is on.
+    constexpr float STILL_SHARE_OF_SCREEN = 0.02F;
+    if (const auto view = section.Cast<SectionView>(); view && view->IsSinking()) {
+        return false;
+    }
+    if (!press || press->finger != finger.Id) {
+        return true;
+    }
+    const float still = STILL_SHARE_OF_SCREEN * engine::UISystem::Current().GetScreen().size.y;
+    return press->section == section && glm::distance(press->pixel, PixelOf(section)) < still;
+}
+
+engine::Vec2 RaidPlayerInputController::PixelOf(const core::Handle<ISectionView>& section) const {
+    return mainCamera->WorldToScreen(ObjectOf(section).Position());
 }
 
 void RaidPlayerInputController::OnFingerSwipe(const engine::Finger& finger) {

@@ -41,11 +41,24 @@ private:
     void OnHeroMoveToTower(const core::Handle<ITowerView>& tower);
     void OnHeroEntersSection(const core::Handle<ISectionView>& section);
 
+    /// The floor under a finger as it went down, whether input was on or not, and where the screen showed it then.
+    struct Press {
+        std::int64_t finger = 0;
+        core::Handle<ISectionView> section;
+        engine::Vec2 pixel{0};
+    };
+
+    /// A collapse moves floors about while a finger is down. A tap counts only for the floor that it went down on, and
+    /// only while that floor stands where it was then.
+    bool IsAimedAtWhatIsUnderIt(const engine::Finger& finger, const core::Handle<ISectionView>& section) const;
+    engine::Vec2 PixelOf(const core::Handle<ISectionView>& section) const;
+
     code::AudioSoundSO* sectionWrongSideClicked = nullptr;
 
     core::Handle<IHeroView> hero;
     /// The degrees by which the finger has turned the camera since it touched down.
     float draggedAngle = 0;
+    std::optional<Press> press;
 };
 
 } // namespace tarnwick::vyk

@@ -27,6 +27,8 @@ public:
     engine::Vec3 LowestPosition() const;
     /// The top of its roof, if it has one.
     engine::Vec3 HighestPosition() const;
+    /// It is sinking after a collapse below it, or shrinking away in its own.
+    bool IsSinking() const { return sinking.IsPlaying(); }
 
 private:
     static constexpr float TURN_SCALE_RATIO = 0.9F;

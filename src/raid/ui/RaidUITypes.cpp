@@ -8,6 +8,7 @@
 #include "raid/ui/hud/RaidProgressPanelController.h"
 #include "raid/ui/hud/RaidProgressPanelItemController.h"
 #include "raid/ui/hud/RaidSectionTurnPanelController.h"
+#include "raid/ui/screens/NumbersBelowHeading.h"
 #include "raid/ui/screens/RaidFailScreenController.h"
 #include "raid/ui/screens/RaidInfoScreenController.h"
 #include "raid/ui/screens/RaidWinScreenController.h"
@@ -22,7 +23,7 @@ void RegisterRaidUITypes(engine::Types& types) {
     types.components.Add<DropdownMenuController, RaidLootItemAmountController, RaidProgressPanelController,
                          RaidProgressPanelItemController, RaidSectionTurnPanelController>();
     types.components.Add<RaidFailScreenController, RaidInfoScreenController, RaidInfoScreenItemController,
-                         RaidWinScreenController>();
+                         RaidWinScreenController, NumbersBelowHeading>();
 }
 
 } // namespace tarnwick::vyk

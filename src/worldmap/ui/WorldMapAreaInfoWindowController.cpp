@@ -36,6 +36,7 @@ void WorldMapAreaInfoWindowController::OnPlayerInputContextReady(ISceneControlle
     BaseWorldMapInfoWindowController::OnPlayerInputContextReady(controller);
     inputContext->AreaShowInfo.Subscribe(this, &Self::OnAreaShowInfo);
     inputContext->AreaHideInfo.Subscribe(this, &Self::OnAreaHideInfo);
+    inputContext->AreaUpgrade.Subscribe(this, &Self::OnAreaUpgrade);
     closeButton->Clicked.Subscribe(this, [this] { SwitchVisibility(false); });
 
     InitActionButton(*exploreButton, &PlayerProfileService::HasResourcesToExploreArea,
@@ -94,6 +95,17 @@ void WorldMapAreaInfoWindowController::OnAreaHideInfo() {
     }
     areaModel = nullptr;
     areaView = nullptr;
+}
+
+void WorldMapAreaInfoWindowController::OnAreaUpgrade(const core::Handle<WorldMapAreaModel>& model) {
+    const auto view = inputContext->WorldMap->AreasByType().At(model->Entity->AreaType);
+    // Queued before the area's own growth, so that the window is queued to open after it.
+    const auto reopen = [this, view, model] {
+        if (model && !areaModel) {
+            OnAreaShowInfo(view, model);
+        }
+    };
+    Sequencer().EnqueueAnimation(code::ScriptAnimationProvider(reopen, 0, this, "info screen shows the upgrade"));
 }
 
 void WorldMapAreaInfoWindowController::OnPlayerGameItemAmountChanged(const GameItem* /*item*/, int /*change*/) const {

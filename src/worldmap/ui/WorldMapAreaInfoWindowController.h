@@ -49,6 +49,9 @@ private:
 
     void OnAreaShowInfo(const core::Handle<IWorldMapAreaView>& view, const core::Handle<WorldMapAreaModel>& model);
     void OnAreaHideInfo();
+    /// The rules close the window for an upgrade. It opens again on the area once the area has grown, with the income
+    /// of its new level and what the next one costs.
+    void OnAreaUpgrade(const core::Handle<WorldMapAreaModel>& model);
     void OnPlayerGameItemAmountChanged(const GameItem* item, int change) const;
 
     void RenderAreaState() const;

@@ -89,6 +89,13 @@ TEST(LineBreaksTest, LinesEndWhereEachScriptAllows) {
         {"5\u00A0pistettä 250", 10, "5\u00A0pistettä|250|"},
         {"개인정보처리방침", 4, "개인정보|처리방침|!"},
         {"a\xE3\x81z\xFF", 9, "a\uFFFDz\uFFFD|"},
+        // No line ends on a word of one letter that can go on to the next with the word after it.
+        {"and I am", 5, "and|I am|"},
+        {"start a raid", 7, "start|a raid|"},
+        {"aa b ccc", 4, "aa b|ccc|"},
+        {"a bcd", 3, "a|bcd|"},
+        {"up 1 down", 4, "up 1|down|"},
+        {"x-a bc", 3, "x-a|bc|"},
     };
     for (const auto& [text, width, lines] : cases) {
         EXPECT_EQ(Wrapped(text, width), lines) << text;

@@ -27,8 +27,7 @@ void RaidLootItemAmountController::Fields(core::FieldTable& fields) {
 
 void RaidLootItemAmountController::OnPlayerInputContextReady(ISceneController& controller) {
     BaseUIElementController::OnPlayerInputContextReady(controller);
-    text->SetText("");
-    text->Object().SetActive(false);
+    ShowTotal(0);
     CurrentRaid(Locator())->Hero->GetLoot.Subscribe(this, &RaidLootItemAmountController::OnHeroGetLoot);
     const auto& tutorial = Service<TutorialService>();
     isHidden = tutorial.IsCurrentRaidInTutorialArea() && tutorial.IsRaidTutorialPassed();
@@ -51,10 +50,12 @@ void RaidLootItemAmountController::OnHeroGetLoot(const GameItem* item, int amoun
 
 core::Task<> RaidLootItemAmountController::CountUpRoutine(int from, int to) {
     co_await engine::WaitSeconds(lootFXDuration);
-    text->Object().SetActive(true);
-    engine::tween::Count(this, from, to, COUNT_DURATION, [this](int shown) {
-        text->SetText(code::NumberFormatter::FormatInteger(shown));
-    }).Play();
+    engine::tween::Count(this, from, to, COUNT_DURATION, [this](int shown) { ShowTotal(shown); }).Play();
+}
+
+void RaidLootItemAmountController::ShowTotal(int amount) const {
+    text->SetText(amount == 0 ? "" : code::NumberFormatter::FormatInteger(amount));
+    text->Object().SetActive(amount != 0);
 }
 
 } // namespace tarnwick::vyk

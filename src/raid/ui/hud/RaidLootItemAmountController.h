@@ -20,6 +20,8 @@ public:
 private:
     void OnHeroGetLoot(const GameItem* item, int amount);
     core::Task<> CountUpRoutine(int from, int to);
+    /// Nothing but the coin while there is none, before the first loot as after a retry that has taken it all back.
+    void ShowTotal(int amount) const;
 
     const GameItemSO* lootType = nullptr;
     /// Its object, with whatever is drawn behind the number, shows from the first loot on.
