@@ -48,6 +48,8 @@ protected:
             .at(0)
             ->Object();
     }
+    /// The room that the hero stands in; empty when he stands in none.
+    static core::Handle<vyk::RoomView> HeroRoom() { return Hero().GetComponentInParents<vyk::RoomView>(); }
     static int HeroHP() { return RaidHands::Raid().Hero->Entity->HP; }
     static int HeroRow() { return RaidHands::Raid().HeroRoom->Entity->Row; }
 
@@ -75,7 +77,7 @@ protected:
             }
         }
         if (RaidHands::Raid().HeroRoom) {
-            EXPECT_EQ(Hero().Parent().Get(), &RaidHands::RoomViewInColumn(HeroRow()));
+            EXPECT_EQ(&HeroRoom()->Object(), &RaidHands::RoomViewInColumn(HeroRow()));
             EXPECT_TRUE(RaidHands::FloorView(HeroRow()).Find("Highlight")->IsActiveSelf());
         }
         EXPECT_THAT(FindAll("Highlight"), SizeIs(RaidHands::Raid().HeroRoom ? 1 : 0));
@@ -220,7 +222,7 @@ TEST_F(RaidSceneTest, TheVictoryCloseUpShowsNoBarrelRoundTheHerosLegs) {
     hands.Drop(0);
     hands.Drop(1);
     WaitUntilIdle();
-    const auto props = Hero().Parent()->GetComponent<vyk::RoomView>()->FloorPropsSpan();
+    const auto props = HeroRoom()->FloorPropsSpan();
     ASSERT_TRUE(props);
     EXPECT_GT(Hero().LocalPosition().x - props->y, 0.5F);
 }
@@ -347,8 +349,11 @@ TEST_F(RaidSceneTest, BadgesOfTheLargestHPInFullRoomsAreReadableAndApart) {
     ExpectBadgesApart(18);
 
     hands.Drop(1);
-    WaitUntil([] { return Hero().Parent().Get() == &RaidHands::RoomViewInColumn(1) && Hero().LocalScale().x == 1; },
-              "the hero");
+    WaitUntil(
+        [] {
+            return HeroRoom() && &HeroRoom()->Object() == &RaidHands::RoomViewInColumn(1) && Hero().LocalScale().x == 1;
+        },
+        "the hero");
     RunFrames(10);
     ExpectBadgesApart(18);
 }
