@@ -1,6 +1,5 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "raid/figure/HeroView.h"
 #include "raid/scene/RaidInterfaces.h"
 #include "rules/raid/RaidService.h"
 #include "support/FrameKeeper.h"
@@ -22,14 +21,6 @@ struct HeroInFrame {
 
 class RaidRetryTest : public GameTest, public testing::WithParamInterface<Vec2> {
 protected:
-    static engine::SceneObject& Hero() {
-        return engine::Engine::Current()
-            .Scenes.ActiveScene()
-            ->GetComponentsInChildren<vyk::HeroView>(true)
-            .at(0)
-            ->Object();
-    }
-
     /// Draws a frame, and finds the hero in what was drawn.
     HeroInFrame DrawHero() {
         device.renderer = &keeper;
@@ -40,13 +31,14 @@ protected:
             return found;
         }
         const engine::CameraView& view = *keeper.last.view;
-        for (const auto& renderer : Hero().Find("Figure")->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        for (const auto& renderer :
+             RaidHands::Hero().Find("Figure")->GetComponentsInChildren<engine::MeshRenderer>(true)) {
             found.meshes += std::ranges::count_if(view.meshes, [&](const engine::MeshDraw& draw) {
                 return draw.mesh == renderer->SharedMesh && draw.world == renderer->Object().WorldMatrix();
             });
         }
         const auto badges = ShownBadges();
-        const auto badge = std::ranges::find(badges, &Hero(), &ScreenArea::figure);
+        const auto badge = std::ranges::find(badges, &RaidHands::Hero(), &ScreenArea::figure);
         if (badge != badges.end()) {
             for (const engine::QuadList* labels : {&view.labels, &view.topLabels}) {
                 found.glyphCorners += std::ranges::count_if(labels->vertices, [&](const engine::QuadVertex& vertex) {
