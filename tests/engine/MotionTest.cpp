@@ -1,9 +1,8 @@
 #include "engine/animation/Animator.h"
-#include "engine/device/IRenderer.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/DrawList.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
+#include "support/FrameKeeper.h"
 
 #include <gmock/gmock.h>
 
@@ -17,21 +16,11 @@ MATCHER_P(IsNear, expected, "") {
     return glm::distance(arg, expected) < 0.01F;
 }
 
-/// Keeps the last frame instead of drawing it.
-struct FrameKeeper : IRenderer {
-    void Draw(const DrawList& frame) override { last = frame; }
-    void Capture(const std::filesystem::path& /*file*/) override {}
-    void Present() override {}
-    void ReleaseResources() override {}
-
-    DrawList last;
-};
-
 struct Motion : test::EngineTest {
     Motion() { device.renderer = &keeper; }
     ~Motion() override { engine.reset(); }
 
-    FrameKeeper keeper;
+    test::FrameKeeper keeper;
 };
 
 TEST_F(Motion, ATweenWaitsToBePlayedAndTakesItsStartValueThen) {

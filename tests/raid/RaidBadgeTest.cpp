@@ -1,3 +1,6 @@
+#include "engine/camera/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "raid/tower/SectionView.h"
 #include "support/game/GameTest.h"
 #include "support/raid/RaidHands.h"
 #include "support/raid/ScreenAreas.h"
@@ -27,6 +30,42 @@ void ExpectBadgesClearOfOthers() {
                 << "x" << shared.y;
         }
     }
+}
+
+/// The largest share of the figure's body that one pillar of its floor, standing wholly before it, hides.
+float HiddenByAPillar(const ScreenArea& figure) {
+    const auto camera = engine::Camera::Main();
+    const float depth = camera->WorldToScreen(figure.figure->Position()).z;
+    float most = 0;
+    for (const auto& pillar : figure.figure->GetComponentInParents<vyk::SectionView>()->Object().SelfAndDescendants()) {
+        if (!pillar->Name.starts_with("Pillar")) {
+            continue;
+        }
+        engine::Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(-std::numeric_limits<float>::max())};
+        float farthest = 0;
+        for (const auto& renderer : pillar->GetComponentsInChildren<engine::MeshRenderer>()) {
+            for (const engine::Vec3 corner : renderer->SharedMesh->positions) {
+                const engine::Vec3 pixel = camera->WorldToScreen(renderer->Object().ToWorld(corner));
+                seen = {glm::min(seen.min, Vec2(pixel)), glm::max(seen.max, Vec2(pixel))};
+                farthest = std::max(farthest, pixel.z);
+            }
+        }
+        if (farthest < depth) {
+            most = std::max(most, Shared(seen, figure.pixels).x / figure.pixels.Size().x);
+        }
+    }
+    return most;
+}
+
+/// Where the foot of each number that shows stands against the feet of its figure, in pixels. A number grows and
+/// shrinks about its foot.
+std::map<const engine::SceneObject*, Vec2> BadgeOffsets() {
+    std::map<const engine::SceneObject*, Vec2> offsets;
+    for (const ScreenArea& badge : ShownBadges()) {
+        const Vec2 foot{badge.pixels.Center().x, badge.pixels.min.y};
+        offsets[badge.figure] = foot - GameDriver::ToScreen(badge.figure->Position());
+    }
+    return offsets;
 }
 
 /// The actors of a room.
@@ -67,6 +106,79 @@ TEST_P(RaidBadgeTest, NoNumberCoversAnotherOrAnotherFigureBeforeTheTowerAndInThe
         Kill();
     }
 }
+
+class RaidBadgeMotionTest : public GameTest, public testing::WithParamInterface<Vec2> {
+protected:
+    /// Turns the camera round frame by frame, as one long drag does. From one frame to the next no number moves far
+    /// from its figure, and none shows for a figure that a pillar hides.
+    void TurnAndWatch() {
+        using Phase = engine::TouchEvent::Phase;
+        // The camera turns by ten degrees a frame, however slowly the finger goes: twice round, with the first move.
+        constexpr int FRAMES = 71;
+        const float jump = 0.015F * device.screen.size.y;
+        Vec2 finger = device.screen.size * Vec2(0.3F, 0.5F);
+        Touch(Phase::DOWN, finger);
+        finger.x += device.screen.size.x * 0.12F;
+        Touch(Phase::MOVE, finger);
+        auto before = BadgeOffsets();
+        // The numbers are laid out as the camera stood a frame before.
+        std::map<const engine::SceneObject*, float> hiddenBefore;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            finger.x += 1;
+            Touch(Phase::MOVE, finger);
+            const auto now = BadgeOffsets();
+            for (const auto& [figure, offset] : now) {
+                const auto earlier = before.find(figure);
+                EXPECT_TRUE(earlier == before.end() || glm::distance(earlier->second, offset) < jump)
+                    << figure->Name << "'s number moves from " << earlier->second.x << ", " << earlier->second.y
+                    << " to " << offset.x << ", " << offset.y << " in frame " << frame;
+            }
+            std::map<const engine::SceneObject*, float> hidden;
+            for (const ScreenArea& figure : StandingFigures()) {
+                if (figure.figure->GetComponentInParents<vyk::SectionView>()) {
+                    hidden[figure.figure] = HiddenByAPillar(figure);
+                    EXPECT_FALSE(now.contains(figure.figure) && hidden[figure.figure] > 0.8F &&
+                                 hiddenBefore[figure.figure] > 0.6F)
+                        << figure.figure->Path() << "'s number shows in frame " << frame << ", "
+                        << hidden[figure.figure] * 100 << "% of it behind a pillar";
+                }
+            }
+            before = now;
+            hiddenBefore = hidden;
+        }
+        Touch(Phase::UP, finger);
+    }
+
+    RaidHands hands{*this};
+};
+
+// Three figures fill each room, and the last of them stands by a pillar, in towers whose rooms face every way.
+TEST_P(RaidBadgeMotionTest, NoNumberJumpsAsTheCameraTurnsNorShowsForAFigureBehindAPillar) {
+    device.SetScreenSize(GetParam());
+    const Actors full{{"DarkKnight", 23}, {"King", 57}, {"Dragon", 416}};
+    for (const int width : {3, 4, 5}) {
+        SCOPED_TRACE(fmt::format("{} rooms wide", width));
+        StartWithScriptedBeach(
+            *this, 50, {Floors{std::vector<Actors>(width, {{"Slime", 1}}), std::vector(width, full)}}, "raid/Citadel");
+        hands.Open("BeachArea", 0);
+        {
+            SCOPED_TRACE("before the tower");
+            TurnAndWatch();
+        }
+        hands.Drop(0);
+        WaitUntilIdle();
+        ASSERT_TRUE(RaidHands::Raid().HeroRoom);
+        {
+            SCOPED_TRACE("in the room");
+            TurnAndWatch();
+        }
+        Kill();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RaidBadgeMotionTest,
+                         testing::Values(Vec2(360, 640), Vec2(540, 1170), Vec2(768, 1024), Vec2(1080, 2340)),
+                         [](const auto& screen) { return fmt::format("{}x{}", screen.param.x, screen.param.y); });
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RaidBadgeTest,
                          testing::Values(Actors{{"Slime", 1}}, Actors{{"Golem", 88}, {"Rat", 2}},

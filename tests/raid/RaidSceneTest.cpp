@@ -1,7 +1,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/ModelRoot.h"
 #include "framework/animation/AnimationSequencer.h"
-#include "raid/figure/HeroView.h"
 #include "raid/scene/RaidInterfaces.h"
 #include "raid/tower/RoomView.h"
 #include "raid/tower/TowerView.h"
@@ -41,13 +40,8 @@ protected:
     }
 
     static vyk::IRaidSceneController& Scene() { return *FindComponent<vyk::IRaidSceneController>(); }
-    static engine::SceneObject& Hero() {
-        return engine::Engine::Current()
-            .Scenes.ActiveScene()
-            ->GetComponentsInChildren<vyk::HeroView>(true)
-            .at(0)
-            ->Object();
-    }
+    /// The room that the hero stands in; empty when he stands in none.
+    static core::Handle<vyk::RoomView> HeroRoom() { return RaidHands::Hero().GetComponentInParents<vyk::RoomView>(); }
     static int HeroHP() { return RaidHands::Raid().Hero->Entity->HP; }
     static int HeroRow() { return RaidHands::Raid().HeroRoom->Entity->Row; }
 
@@ -71,15 +65,16 @@ protected:
             if (stands) {
                 const float level = groundLevel + 2.4F * (static_cast<float>(standing++) + 0.5F);
                 EXPECT_NEAR(RaidHands::FloorView(row).Position().y, level, 0.01F);
-                EXPECT_LT(engine::AngleBetween(RaidHands::RoomViewInColumn(row).Forward(), Hero().Forward()), 1);
+                EXPECT_LT(engine::AngleBetween(RaidHands::RoomViewInColumn(row).Forward(), RaidHands::Hero().Forward()),
+                          1);
             }
         }
         if (RaidHands::Raid().HeroRoom) {
-            EXPECT_EQ(Hero().Parent().Get(), &RaidHands::RoomViewInColumn(HeroRow()));
+            EXPECT_EQ(&HeroRoom()->Object(), &RaidHands::RoomViewInColumn(HeroRow()));
             EXPECT_TRUE(RaidHands::FloorView(HeroRow()).Find("Highlight")->IsActiveSelf());
         }
         EXPECT_THAT(FindAll("Highlight"), SizeIs(RaidHands::Raid().HeroRoom ? 1 : 0));
-        EXPECT_EQ(Hero().Find("Number")->GetComponent<engine::Text>()->GetText(), std::to_string(HeroHP()));
+        EXPECT_EQ(RaidHands::Hero().Find("Number")->GetComponent<engine::Text>()->GetText(), std::to_string(HeroHP()));
         return tower.Height - standing;
     }
 
@@ -197,7 +192,7 @@ TEST_F(RaidSceneTest, PlainFightIsBriskAndTheHeroReachesEveryActor) {
     const auto rat = RaidHands::RoomViewInColumn(1).Find("Rat");
     const Vec3 place = rat->Position();
     WaitUntil([&] { return !rat->Find("Number")->IsActiveSelf(); }, "the last blow");
-    EXPECT_LT(glm::distance(Hero().Position(), place), 1);
+    EXPECT_LT(glm::distance(RaidHands::Hero().Position(), place), 1);
     ExpectViewsToMatchTheRules();
 }
 
@@ -220,9 +215,9 @@ TEST_F(RaidSceneTest, TheVictoryCloseUpShowsNoBarrelRoundTheHerosLegs) {
     hands.Drop(0);
     hands.Drop(1);
     WaitUntilIdle();
-    const auto props = Hero().Parent()->GetComponent<vyk::RoomView>()->FloorPropsSpan();
+    const auto props = HeroRoom()->FloorPropsSpan();
     ASSERT_TRUE(props);
-    EXPECT_GT(Hero().LocalPosition().x - props->y, 0.5F);
+    EXPECT_GT(RaidHands::Hero().LocalPosition().x - props->y, 0.5F);
 }
 
 TEST_F(RaidSceneTest, BlockerAndGuardRefuseAMoveAndShowWhy) {
@@ -276,8 +271,9 @@ TEST_F(RaidSceneTest, ResetPutsTurnedFloorsAndBeatenActorsBackOnceADefeat) {
     hands.Drop(1);
     hands.Turn(-1);
     hands.Drop(2);
-    EXPECT_NEAR(engine::AngleBetween(Hero().Forward(), engine::Camera::Main()->Object().Forward() * Vec3(1, 0, 1)), 14,
-                1)
+    EXPECT_NEAR(
+        engine::AngleBetween(RaidHands::Hero().Forward(), engine::Camera::Main()->Object().Forward() * Vec3(1, 0, 1)),
+        14, 1)
         << "swipes leave the camera in front of the hero";
     WaitUntilIdle();
     ASSERT_THAT(Events("user_defeat"), SizeIs(1));
@@ -308,7 +304,7 @@ TEST_F(RaidSceneTest, NoFloorIsLitWhileTheHeroStandsBeforeTheTowerAfterARetry) {
     int framesOutside = 0;
     WaitUntil(
         [&] {
-            if (Hero().Parent()->GetComponent<vyk::TowerView>()) {
+            if (RaidHands::Hero().Parent()->GetComponent<vyk::TowerView>()) {
                 ++framesOutside;
                 EXPECT_THAT(FindAll("Highlight"), IsEmpty()) << "frame " << framesOutside << " before the tower";
             }
@@ -347,8 +343,12 @@ TEST_F(RaidSceneTest, BadgesOfTheLargestHPInFullRoomsAreReadableAndApart) {
     ExpectBadgesApart(18);
 
     hands.Drop(1);
-    WaitUntil([] { return Hero().Parent().Get() == &RaidHands::RoomViewInColumn(1) && Hero().LocalScale().x == 1; },
-              "the hero");
+    WaitUntil(
+        [] {
+            return HeroRoom() && &HeroRoom()->Object() == &RaidHands::RoomViewInColumn(1) &&
+                   RaidHands::Hero().LocalScale().x == 1;
+        },
+        "the hero");
     RunFrames(10);
     ExpectBadgesApart(18);
 }

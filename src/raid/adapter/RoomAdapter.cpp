@@ -13,7 +13,7 @@ core::Task<> RoomAdapter::InitView() {
     for (const auto& actor : Model->Entity->Actors) {
         const engine::Vec3 position = room->GetActorPositionByIndex(actorAdapters.size(), Model->Entity->Actors.size());
         ActorAdapter& adapter = actorAdapters.emplace_back(Locator->Get<ActorService>()->ModelOf(*actor), *Locator);
-        auto build = adapter.Init(&ViewObject(), position);
+        auto build = adapter.Init(&room->Figures(), position);
         co_await build;
     }
 }

@@ -13,6 +13,7 @@ void BadgeLayout::OnFrame() {
     }
     if (std::exchange(isListStale, false)) {
         badges = Object().GetComponentsInChildren<NumberBadge>();
+        pillars.Collect(Object(), pillarPrefix);
     }
     CollectSlots(camera->Object());
     HideCrowdedSideBadges();
@@ -33,6 +34,12 @@ void BadgeLayout::OnFrame() {
     }
 }
 
+// The figure's own place tells which pillars stand before it, so that the one at the far side of the room never does.
+bool BadgeLayout::IsHidden(NumberBadge& badge, const engine::Transform& eye, float depth) const {
+    const float figureDepth = eye.ToLocal(badge.Object().Parent()->Position()).z;
+    return pillars.HiddenShare(eye, badge.FigureCut(eye, depth), depth, figureDepth) > hidingShare;
+}
+
 void BadgeLayout::CollectSlots(const engine::Transform& eye) {
     slots.clear();
     if (badges.empty()) {
@@ -41,7 +48,9 @@ void BadgeLayout::CollectSlots(const engine::Transform& eye) {
     const float depth = badges.front()->Depth(eye);
     const float ceilingLevel = Object().ToWorld(engine::UP * ceiling).y;
     for (const auto& badge : badges) {
-        if (const engine::Rect area = badge->Area(eye, depth, {}); area.Size().x > 0) {
+        if (IsHidden(*badge, eye, depth)) {
+            badge->Vanish();
+        } else if (const engine::Rect area = badge->Area(eye, depth, {}); area.Size().x > 0) {
             engine::Vec3 overFigure = badge->Object().Parent()->Position();
             overFigure.y = ceilingLevel;
             const engine::Vec3 seen = eye.ToLocal(overFigure);

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "raid/figure/NumberBadge.h"
+#include "raid/tower/FloorPillars.h"
 
 namespace tarnwick::vyk {
 
-/// Keeps the badges of a floor from covering each other, or the other figures, as the camera sees them. They are
-/// nudged apart if that is enough. Otherwise every second one is lifted, and all shrink when even two rows are too
-/// short for them or too tall for the room.
+/// Keeps the badges of a floor from covering each other, or the other figures, as the camera sees them, and hides
+/// those whose figures stand behind its pillars. They are nudged apart if that is enough. Otherwise every second one is
+/// lifted, and all shrink when even two rows are too short for them or too tall for the room.
 class BadgeLayout : public engine::Component {
 public:
     void Fields(core::FieldTable& fields) override {
         fields("gap", gap)("rowGap", rowGap)("longestNudge", longestNudge)("frontAngle", frontAngle);
         fields("ceiling", ceiling);
         fields("leastFit", leastFit);
+        fields("pillarPrefix", pillarPrefix)("hidingShare", hidingShare);
     }
 
 private:
@@ -30,6 +32,8 @@ private:
 
     void OnTreeChanged() override { isListStale = true; }
     void OnFrame() override;
+    /// Whether the floor's pillars hide too much of its figure for it to show.
+    bool IsHidden(NumberBadge& badge, const engine::Transform& eye, float depth) const;
     /// From right to left, so that the hero's coming changes no actor's row.
     void CollectSlots(const engine::Transform& eye);
     /// Those of a room that is seen from the side give way when they would make those in front shrink.
@@ -55,8 +59,13 @@ private:
     /// under it, which stays readable.
     float ceiling = 0;
     float leastFit = 0;
+    /// The start of the names of the floor's pillars, among the objects below this one.
+    std::string pillarPrefix;
+    /// The number of a figure that the pillars hide more of than this does not show, as it would belong to nobody.
+    float hidingShare = 1;
 
     std::vector<core::Handle<NumberBadge>> badges;
+    FloorPillars pillars;
     bool isListStale = true;
     /// Of this frame only.
     std::vector<Slot> slots;

@@ -78,7 +78,7 @@ void HeroView::OnRaidCompleted() {
 
 // The close-up of the victory is taken from in front, where a barrel behind him would seem to stand round his legs.
 void HeroView::StepClearOfProps() {
-    const auto room = Object().Parent() ? Object().Parent()->GetComponent<RoomView>() : nullptr;
+    const auto room = Object().GetComponentInParents<RoomView>();
     const auto props = room ? room->FloorPropsSpan() : std::nullopt;
     engine::Vec3 place = Object().LocalPosition();
     if (props && place.x - halfWidth < props->y && place.x + halfWidth > props->x) {
@@ -95,7 +95,7 @@ void HeroView::OnDropInRoom(core::Handle<IRoomView> room) {
 void HeroView::StandIn(RoomView& room) {
     opponents = room.Object().GetComponentsInChildren<ActorView>();
     std::erase(opponents, core::Handle<ActorView>(this));
-    Object().SetParent(room.Object(), false);
+    Object().SetParent(room.Figures(), false);
     Object().SetLocalPosition(room.GetHeroPosition());
 }
 
@@ -105,7 +105,7 @@ void HeroView::OnMoveToTower(core::Handle<ITowerView> tower) {
 
 void HeroView::StandBefore(TowerView& tower) {
     // A retry queues his move out before the room's light goes off.
-    if (const auto room = Object().Parent() ? Object().Parent()->GetComponent<RoomView>() : nullptr) {
+    if (const auto room = Object().GetComponentInParents<RoomView>()) {
         room->TurnLightOff();
     }
     opponents.clear();

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/camera/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Roster.h"
 #include "engine/tween/Tweens.h"
 #include "raid/camera/Facing.h"
+#include "raid/camera/Sight.h"
 
 namespace tarnwick::vyk {
 
@@ -23,8 +23,11 @@ const std::vector<NumberBadge*>& NumberBadge::All() {
     return GetEngine().System<engine::Roster<NumberBadge>>().Members();
 }
 
+// It may have been away for long, and is not drawn before it has taken its place: it grows in there.
 void NumberBadge::OnEnable() {
     GetEngine().System<engine::Roster<NumberBadge>>().Join(this);
+    shown.fit = 0;
+    Follow(0);
 }
 
 void NumberBadge::OnDisable() {
@@ -44,17 +47,15 @@ engine::Rect NumberBadge::FigureArea(const engine::Transform& eye, float depth) 
     if (!FigureBounds()) {
         return {};
     }
-    const engine::Bounds& bounds = *figureBounds;
-    engine::Vec2 least(std::numeric_limits<float>::max());
-    engine::Vec2 most = -least;
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
-        const engine::Vec3 seen = eye.ToLocal(Object().Parent()->ToWorld(bounds.center + sign * bounds.halfSize));
-        const engine::Vec2 point = engine::Vec2(seen) * (depth / std::max(seen.z, 1.0F));
-        least = glm::min(least, point);
-        most = glm::max(most, point);
+    return SightOf(eye, *Object().Parent(), *figureBounds, depth).area;
+}
+
+engine::Rect NumberBadge::FigureCut(const engine::Transform& eye, float depth) {
+    if (!FigureBounds()) {
+        return {};
     }
-    return {least, most};
+    const engine::Bounds cut{figureBounds->center, figureBounds->halfSize * engine::Vec3(1, 1, 0)};
+    return SightOf(eye, *Object().Parent(), cut, depth).area;
 }
 
 // The marker stands beside the body in the figure's model, so the model is the marker's parent.
@@ -62,17 +63,7 @@ const std::optional<engine::Bounds>& NumberBadge::FigureBounds() {
     constexpr float SHRUNK = 0.01F;
     const engine::SceneObject& figure = *Object().Parent();
     if (!figureBounds && figure.WorldScale().x > SHRUNK) {
-        engine::Vec3 least(std::numeric_limits<float>::max());
-        engine::Vec3 most = -least;
-        for (const auto& renderer : marker->Parent()->GetComponentsInChildren<engine::MeshRenderer>()) {
-            for (const engine::Vec3 corner : renderer->SharedMesh->positions) {
-                const engine::Vec3 point = figure.ToLocal(renderer->Object().ToWorld(corner));
-                least = glm::min(least, point);
-                most = glm::max(most, point);
-            }
-        }
-        figureBounds =
-            least.x <= most.x ? engine::Bounds{(least + most) * 0.5F, (most - least) * 0.5F} : engine::Bounds{};
+        figureBounds = MeshBounds(*marker->Parent(), figure).value_or(engine::Bounds{});
     }
     return figureBounds;
 }
@@ -83,6 +74,10 @@ void NumberBadge::Pulse() {
 
 void NumberBadge::OnFrame() {
     constexpr float GLIDE_SECONDS = 0.05F;
+    Follow(1 - std::exp(-GetEngine().Time.DeltaTime / GLIDE_SECONDS));
+}
+
+void NumberBadge::Follow(float share) {
     constexpr float INVISIBLE = 0.05F;
     const auto camera = engine::Camera::Main();
     if (!camera) {
@@ -92,8 +87,9 @@ void NumberBadge::OnFrame() {
     // By the camera's direction rather than its place, so that a room shows all of its numbers or none.
     const engine::SceneObject& figure = *Object().Parent();
     viewAngle = AngleFromFront(figure, figure.Position() - eye.Forward());
-    const float share = 1 - std::exp(-GetEngine().Time.DeltaTime / GLIDE_SECONDS);
-    shown = {glm::mix(shown.offset, wanted.offset, share), glm::mix(shown.fit, IsInView() ? wanted.fit : 0, share)};
+    // One that is not seen has nothing to glide from.
+    shown.offset = shown.fit < INVISIBLE ? wanted.offset : glm::mix(shown.offset, wanted.offset, share);
+    shown.fit = glm::mix(shown.fit, IsInView() ? wanted.fit : 0, share);
     Object().SetPosition(Anchor() + eye.Rotation() * engine::Vec3(shown.offset, 0));
     Object().SetLocalScale(engine::Vec3(shown.fit < INVISIBLE ? 0 : unitScale * swell * shown.fit));
 }

@@ -26,10 +26,17 @@ public:
     engine::Rect Area(const engine::Transform& eye, float depth, const Arrangement& arrangement) const;
     /// What the body of its figure covers of that plane, as the box round it at rest, whether its number shows or not.
     engine::Rect FigureArea(const engine::Transform& eye, float depth);
+    /// The same for a cut through the middle of the body from side to side, which is nearer than the box to what is
+    /// seen of it from the side.
+    engine::Rect FigureCut(const engine::Transform& eye, float depth);
     /// The degrees from the front of its room at which the camera looks at it.
     float ViewAngle() const { return viewAngle; }
     /// It glides there; a fit of 0 hides it.
     void Arrange(const Arrangement& arrangement) { wanted = arrangement; }
+    /// It moves there at once.
+    void Place(const Arrangement& arrangement) { wanted = shown = arrangement; }
+    /// It goes at once, as its figure does behind what hides it, and grows back when it is arranged again.
+    void Vanish() { wanted.fit = shown.fit = 0; }
     const Arrangement& WantedArrangement() const { return wanted; }
     /// Swells for a moment.
     void Pulse();
@@ -39,6 +46,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    /// Takes that share of the way from where it is shown to where it is wanted, and stands there.
+    void Follow(float share);
     bool IsInView() const { return viewAngle < widestAngle; }
     engine::Vec3 Anchor() const { return Object().Parent()->ToWorld(engine::UP * anchorHeight); }
     /// In the figure's own space, taken when it is first asked for and the figure has not shrunk away.

@@ -1,32 +1,10 @@
 #include "raid/tower/FoliageCutaway.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "raid/camera/Sight.h"
 #include "raid/figure/NumberBadge.h"
 
 namespace tarnwick::vyk {
-
-namespace {
-
-constexpr float NEAREST_DEPTH = 1;
-
-/// Seen from the eye: the share of the way across a plane at depth 1, and how far the nearest corner is.
-std::pair<engine::Rect, float> Sight(const engine::Transform& eye, const engine::SceneObject& object,
-                                     const engine::Bounds& bounds) {
-    engine::Rect area{engine::Vec2(std::numeric_limits<float>::max()),
-                      engine::Vec2(-std::numeric_limits<float>::max())};
-    float nearest = std::numeric_limits<float>::max();
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
-        const engine::Vec3 seen = eye.ToLocal(object.ToWorld(bounds.center + sign * bounds.halfSize));
-        const engine::Vec2 point = engine::Vec2(seen) / std::max(seen.z, NEAREST_DEPTH);
-        area = {glm::min(area.min, point), glm::max(area.max, point)};
-        nearest = std::min(nearest, seen.z);
-    }
-    return {area, nearest};
-}
-
-} // namespace
 
 void FoliageCutaway::CollectPlants() {
     plants.clear();
@@ -34,17 +12,8 @@ void FoliageCutaway::CollectPlants() {
         if (!object->Name.starts_with(plantPrefix)) {
             continue;
         }
-        engine::Vec3 least(std::numeric_limits<float>::max());
-        engine::Vec3 most = -least;
-        for (const auto& renderer : object->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-            for (const engine::Vec3 corner : renderer->SharedMesh->positions) {
-                const engine::Vec3 point = object->ToLocal(renderer->Object().ToWorld(corner));
-                least = glm::min(least, point);
-                most = glm::max(most, point);
-            }
-        }
-        if (least.x <= most.x) {
-            plants.push_back({object, {(least + most) * 0.5F, (most - least) * 0.5F}});
+        if (const auto bounds = MeshBounds(*object, *object, true)) {
+            plants.push_back({object, *bounds});
         }
     }
 }
@@ -63,7 +32,7 @@ void FoliageCutaway::OnFrame() {
         figures.emplace_back(badge->FigureArea(eye, 1), badge->Depth(eye));
     }
     for (const Plant& plant : plants) {
-        const auto [leaves, nearest] = Sight(eye, *plant.object, plant.bounds);
+        const auto [leaves, nearest] = SightOf(eye, *plant.object, plant.bounds, 1);
         const bool isInTheWay = std::ranges::any_of(figures, [&](const auto& figure) {
             const engine::Vec2 shared = glm::min(figure.first.max, leaves.max) - glm::max(figure.first.min, leaves.min);
             return shared.x > 0 && shared.y > 0 && nearest < figure.second;

@@ -2,7 +2,6 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "raid/figure/ActorView.h"
 #include "rules/raid/ElementAt.h"
 #include "shell/application/ApplicationController.h"
 #include "shell/config/ApplicationSettingsSO.h"
@@ -15,6 +14,10 @@ void RoomView::Fields(core::FieldTable& fields) {
     fields.Required("indexInTowerPathText", indexInTowerPathText)
         .Required("light", light)
         .Required("redLight", redLight);
+}
+
+void RoomView::OnLoaded() {
+    figures = Object().CreateChild("Figures");
 }
 
 void RoomView::Init(code::SimpleLocator& locator, int indexInTowerPath) {
@@ -55,17 +58,6 @@ std::optional<engine::Vec2> RoomView::FloorPropsSpan() const {
         }
     }
     return span;
-}
-
-void RoomView::ShowFigures(bool show) {
-    if (std::exchange(areFiguresShown, show) == show) {
-        return;
-    }
-    for (int index = 0; index < Object().ChildCount(); ++index) {
-        if (engine::SceneObject& child = Object().Child(index); child.GetComponent<ActorView>()) {
-            child.SetActive(show);
-        }
-    }
 }
 
 void RoomView::OnHeroEnters() {

@@ -29,10 +29,13 @@ public:
     std::optional<engine::Vec2> FloorPropsSpan() const;
     /// At once, for a hero who is taken out of the room before its own change of light comes up in the queue.
     void TurnLightOff() const;
-    /// Switches the figures that stand in it on or off, when that changes.
-    void ShowFigures(bool show);
+    /// Where its actors and the hero stand, at the room's own origin. A figure that leaves the room leaves its switch.
+    engine::SceneObject& Figures() const { return *figures; }
+    /// Switches the figures that stand in it on or off.
+    void ShowFigures(bool show) const { figures->SetActive(show); }
 
 private:
+    void OnLoaded() override;
     void TurnLightOn() const;
     void TurnRedLightOn() const;
 
@@ -46,7 +49,7 @@ private:
     core::Handle<engine::SceneObject> light;
     /// What shows that the hero cannot get here.
     core::Handle<engine::SceneObject> redLight;
-    bool areFiguresShown = true;
+    core::Handle<engine::SceneObject> figures;
 };
 
 } // namespace tarnwick::vyk

@@ -1,5 +1,6 @@
 #include "support/raid/RaidHands.h"
 
+#include "raid/figure/HeroView.h"
 #include "raid/scene/RaidInterfaces.h"
 #include "raid/tower/RoomView.h"
 #include "rules/context/RaidGenerationContext.h"
@@ -137,6 +138,10 @@ bool RaidHands::Play(const RaidPlayer& player) {
 
 vyk::RaidDataContext& RaidHands::Raid() {
     return *Context().RaidContext.Value();
+}
+
+engine::SceneObject& RaidHands::Hero() {
+    return engine::Engine::Current().Scenes.ActiveScene()->GetComponentsInChildren<vyk::HeroView>(true).at(0)->Object();
 }
 
 const vyk::Tower& RaidHands::ActiveTower() {

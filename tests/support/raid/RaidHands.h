@@ -32,6 +32,8 @@ public:
     bool Play(const RaidPlayer& player = FollowThePath);
 
     static vyk::RaidDataContext& Raid();
+    /// The object of the hero's figure, whether it shows or not.
+    static engine::SceneObject& Hero();
     static const vyk::Tower& ActiveTower();
     /// The object that shows that floor of the active tower.
     static engine::SceneObject& FloorView(int row);

@@ -1,0 +1,39 @@
+#include "raid/camera/Sight.h"
+
+#include "engine/render/MeshRenderer.h"
+
+namespace tarnwick::vyk {
+
+std::optional<engine::Bounds> MeshBounds(engine::SceneObject& meshes, const engine::SceneObject& space,
+                                         bool includeInactive) {
+    engine::Vec3 least(std::numeric_limits<float>::max());
+    engine::Vec3 most = -least;
+    for (const auto& renderer : meshes.GetComponentsInChildren<engine::MeshRenderer>(includeInactive)) {
+        for (const engine::Vec3 corner : renderer->SharedMesh->positions) {
+            const engine::Vec3 point = space.ToLocal(renderer->Object().ToWorld(corner));
+            least = glm::min(least, point);
+            most = glm::max(most, point);
+        }
+    }
+    if (least.x > most.x) {
+        return std::nullopt;
+    }
+    return engine::Bounds{(least + most) * 0.5F, (most - least) * 0.5F};
+}
+
+// Corners nearer than a unit are taken as a unit away, so that one behind the eye does not turn the area inside out.
+Sight SightOf(const engine::Transform& eye, const engine::Transform& object, const engine::Bounds& bounds,
+              float depth) {
+    Sight sight{{engine::Vec2(std::numeric_limits<float>::max()), engine::Vec2(-std::numeric_limits<float>::max())},
+                std::numeric_limits<float>::max()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 sign((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
+        const engine::Vec3 seen = eye.ToLocal(object.ToWorld(bounds.center + sign * bounds.halfSize));
+        const engine::Vec2 point = engine::Vec2(seen) * (depth / std::max(seen.z, 1.0F));
+        sight.area = {glm::min(sight.area.min, point), glm::max(sight.area.max, point)};
+        sight.nearest = std::min(sight.nearest, seen.z);
+    }
+    return sight;
+}
+
+} // namespace tarnwick::vyk
