@@ -33,6 +33,15 @@ bool IsSpriteGroup(std::string_view path) {
     return path.starts_with(SPRITES) && path.ends_with(".json") && path.find('/', SPRITES.size()) == path.npos;
 }
 
+/// ContainerFault, or why the file's headers cannot be read.
+std::string ReadableContainerFault(std::string_view path, const core::FilePart& file) {
+    try {
+        return ContainerFault(path, file);
+    } catch (const core::DataError& error) {
+        return fmt::format("the file cannot be read ({})", error.what());
+    }
+}
+
 } // namespace
 
 AssetLibrary::AssetLibrary(const Device& source) : device(source) {
@@ -57,6 +66,14 @@ std::string AssetLibrary::ReadFile(const std::string& path) const {
     return std::move(*bytes);
 }
 
+std::unique_ptr<core::FilePart> AssetLibrary::OpenFile(const std::string& path) const {
+    auto file = Has(path) ? device.OpenAsset(path) : nullptr;
+    if (!file) {
+        throw core::DataError(path + ": the file is missing or cannot be read");
+    }
+    return file;
+}
+
 std::vector<std::string> AssetLibrary::BrokenFiles() const {
     std::vector<std::string> problems;
     std::map<std::string, glm::ivec2> pictureSizes;
@@ -65,10 +82,10 @@ std::vector<std::string> AssetLibrary::BrokenFiles() const {
             if (IsBlueprint(path)) {
                 core::JsonDocument::Check(ReadFile(path), path);
             } else if (HasContainer(path)) {
-                const auto bytes = ReadFile(path);
-                if (const auto fault = ContainerFault(path, bytes); !fault.empty()) {
+                const auto file = OpenFile(path);
+                if (const auto fault = ReadableContainerFault(path, *file); !fault.empty()) {
                     problems.push_back(fmt::format("{}: {}", path, fault));
-                } else if (const auto size = PngSize(bytes)) {
+                } else if (const auto size = path.ends_with(".png") ? PngSize(*file) : std::nullopt) {
                     pictureSizes.emplace(path, *size);
                 }
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FilePart.h"
 #include "core/Task.h"
 #include "engine/assets/AssetReferences.h"
 
@@ -27,7 +28,7 @@ public:
     std::string ReadFile(const std::string& path) const;
     /// A line for each picture, sound, video, model and font that is not whole by its own container (see
     /// ContainerFault), each scene and template that does not parse, and each sprite whose picture is missing or of
-    /// another size than its group's list says. It decodes nothing, and reads each of those files once.
+    /// another size than its group's list says. It decodes nothing, and of the media it reads only their headers.
     std::vector<std::string> BrokenFiles() const;
     /// Never completes inside the call.
     core::Task<std::string> LoadFile(FileAddress address);
@@ -44,6 +45,8 @@ public:
     static std::string PathOf(const TemplateAddress& address) { return "templates/" + address.name + ".json"; }
 
 private:
+    /// Held open, to read only parts of it; throws a DataError that names it when it cannot be opened.
+    std::unique_ptr<core::FilePart> OpenFile(const std::string& path) const;
     void LoadSpriteGroup(const std::string& group);
     void CheckSpriteGroup(const std::string& path, const std::map<std::string, glm::ivec2>& pictureSizes,
                           std::vector<std::string>& problems) const;
