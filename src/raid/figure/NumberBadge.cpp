@@ -62,17 +62,7 @@ const std::optional<engine::Bounds>& NumberBadge::FigureBounds() {
     constexpr float SHRUNK = 0.01F;
     const engine::SceneObject& figure = *Object().Parent();
     if (!figureBounds && figure.WorldScale().x > SHRUNK) {
-        engine::Vec3 least(std::numeric_limits<float>::max());
-        engine::Vec3 most = -least;
-        for (const auto& renderer : marker->Parent()->GetComponentsInChildren<engine::MeshRenderer>()) {
-            for (const engine::Vec3 corner : renderer->SharedMesh->positions) {
-                const engine::Vec3 point = figure.ToLocal(renderer->Object().ToWorld(corner));
-                least = glm::min(least, point);
-                most = glm::max(most, point);
-            }
-        }
-        figureBounds =
-            least.x <= most.x ? engine::Bounds{(least + most) * 0.5F, (most - least) * 0.5F} : engine::Bounds{};
+        figureBounds = engine::MeshBounds(*marker->Parent(), figure, false).value_or(engine::Bounds{});
     }
     return figureBounds;
 }

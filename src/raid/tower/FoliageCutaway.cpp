@@ -34,17 +34,8 @@ void FoliageCutaway::CollectPlants() {
         if (!object->Name.starts_with(plantPrefix)) {
             continue;
         }
-        engine::Vec3 least(std::numeric_limits<float>::max());
-        engine::Vec3 most = -least;
-        for (const auto& renderer : object->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-            for (const engine::Vec3 corner : renderer->SharedMesh->positions) {
-                const engine::Vec3 point = object->ToLocal(renderer->Object().ToWorld(corner));
-                least = glm::min(least, point);
-                most = glm::max(most, point);
-            }
-        }
-        if (least.x <= most.x) {
-            plants.push_back({object, {(least + most) * 0.5F, (most - least) * 0.5F}});
+        if (const auto bounds = engine::MeshBounds(*object, *object, true)) {
+            plants.push_back({object, *bounds});
         }
     }
 }
