@@ -1,6 +1,9 @@
+#include "app/validation/Validation.h"
 #include "support/game/GameDriver.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace tarnwick::test {
 
@@ -22,6 +25,33 @@ TEST(StartUp, ReadsOfEachPictureSoundVideoAndModelOnlyWhatItsHeadersTell) {
             const auto read = given.contains(path) ? given.at(path) : 0;
             EXPECT_LE(read, std::max<std::uintmax_t>(256, size / 50)) << path << " has " << size << " bytes";
         }
+    }
+}
+
+TEST(StartUp, LeavesTheFilesThatNothingNamesToTheDataCheck) {
+    FakeDevice device;
+    const auto cut = [&](const std::string& file) {
+        const auto bytes = *device.ReadAsset(file);
+        return bytes.substr(0, bytes.size() / 2);
+    };
+    device.extraAssets = {
+        {"models/old/crab.glb", cut("models/actors/crab.glb")},
+        {"sprites/icons/coin-old.png", cut("sprites/icons/coin.png")},
+        {"backup/attack_1.ogg", cut("sounds/attack_1.ogg")},
+        {"fonts/latin-old.ttf", cut("fonts/latin.ttf")},
+    };
+    std::map<std::string, std::uintmax_t> given;
+    {
+        GameDriver game;
+        game.device.extraAssets = device.extraAssets;
+        game.Launch();
+        game.RunFrames(1);
+        given = game.device.BytesGiven();
+    }
+    const auto lines = vyk::ValidateGame(device);
+    for (const auto& file : device.extraAssets | std::views::keys) {
+        EXPECT_FALSE(given.contains(file)) << file;
+        EXPECT_THAT(lines, testing::Contains(testing::StartsWith(file + ": it is cut")));
     }
 }
 

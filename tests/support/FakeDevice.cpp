@@ -127,6 +127,13 @@ std::unique_ptr<core::FilePart> FakeDevice::OpenAsset(const std::string& path) c
     });
 }
 
+std::vector<std::string> FakeDevice::OwnAssets() const {
+    std::vector<std::string> paths(platform::FreeTypeGlyphSource::FONT_FILES.begin(),
+                                   platform::FreeTypeGlyphSource::FONT_FILES.end());
+    paths.emplace_back("icon.png");
+    return paths;
+}
+
 std::map<std::string, std::uintmax_t> FakeDevice::BytesGiven() const {
     const std::scoped_lock lock(givenMutex);
     return given;

@@ -34,6 +34,8 @@ public:
     std::vector<std::string> ListAssets() const override;
     std::optional<std::string> ReadAsset(const std::string& path) const override;
     std::unique_ptr<core::FilePart> OpenAsset(const std::string& path) const override;
+    /// As the real window's: the fonts and the icon.
+    std::vector<std::string> OwnAssets() const override;
 
     engine::IRenderer* Renderer() override { return renderer; }
     engine::IAudioOutput& Audio() override { return audio; }

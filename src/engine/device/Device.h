@@ -78,6 +78,9 @@ public:
         return bytes ? std::make_unique<core::BytesPart>(std::move(*bytes)) : nullptr;
     }
 
+    /// The assets that the device loads by itself, and no data names: its fonts, its icon.
+    virtual std::vector<std::string> OwnAssets() const { return {}; }
+
     /// Null on a device that shows nothing; the engine then builds no draw lists.
     virtual IRenderer* Renderer() = 0;
     virtual IAudioOutput& Audio() = 0;
