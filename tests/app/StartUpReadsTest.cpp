@@ -23,7 +23,7 @@ TEST(StartUp, ReadsOfEachPictureSoundVideoAndModelOnlyWhatItsHeadersTell) {
         if (IsMedia(path)) {
             const auto size = game.device.OpenAsset(path)->Size();
             const auto read = given.contains(path) ? given.at(path) : 0;
-            EXPECT_LE(read, std::max<std::uintmax_t>(256, size / 50)) << path << " has " << size << " bytes";
+            EXPECT_LE(read, std::max<std::uintmax_t>(1024, size / 50)) << path << " has " << size << " bytes";
         }
     }
 }

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 namespace tarnwick::engine {
 
 namespace {
@@ -29,10 +31,6 @@ bool IsBlueprint(std::string_view path) {
     return path.ends_with(".json") && (path.starts_with("scenes/") || path.starts_with("templates/"));
 }
 
-bool IsDataFile(std::string_view path) {
-    return path.starts_with("data/") && path.ends_with(".json");
-}
-
 /// Whether a text among `texts` names the file as the game loads it: by its path, by its path without its ending (a
 /// sound), or by that without `models/` (a model).
 bool IsNamed(std::string_view path, const std::set<std::string, std::less<>>& texts) {
@@ -47,9 +45,9 @@ bool IsSpriteGroup(std::string_view path) {
 }
 
 /// ContainerFault, or why the file's headers cannot be read.
-std::string ReadableContainerFault(std::string_view path, const core::FilePart& file) {
+std::string ReadableContainerFault(std::string_view path, const core::FilePart& file, glm::ivec2& pictureSize) {
     try {
-        return ContainerFault(path, file);
+        return ContainerFault(path, file, &pictureSize);
     } catch (const core::DataError& error) {
         return fmt::format("the file cannot be read ({})", error.what());
     }
@@ -101,18 +99,16 @@ std::vector<std::string> AssetLibrary::BrokenFiles(FileScope scope) const {
     for (const auto& path : files) {
         if (IsBlueprint(path)) {
             attempt([&] { core::JsonDocument::Check(ReadFile(path), path, &texts); });
-        } else if (IsDataFile(path)) {
-            // Only for the names in it: the data catalogue names a broken data file.
-            try {
-                core::JsonDocument::Check(ReadFile(path), path, &texts);
-            } catch (const core::DataError&) {
-            }
         } else if (IsSpriteGroup(path)) {
             attempt([&] { ReadSpriteGroup(path, pictures); });
         }
     }
     const auto own = device.OwnAssets();
     texts.insert(own.begin(), own.end());
+    // The data names no other media than its sounds, which it found as it was read.
+    for (const auto& path : clips | std::views::keys) {
+        texts.insert(path);
+    }
     for (const SpritePicture& picture : pictures) {
         texts.insert(picture.path);
     }
@@ -120,11 +116,11 @@ std::vector<std::string> AssetLibrary::BrokenFiles(FileScope scope) const {
     for (const auto& path : files) {
         if (HasContainer(path) && (scope == FileScope::EVERY_FILE || IsNamed(path, texts))) {
             attempt([&] {
-                const auto file = OpenFile(path);
-                if (const auto fault = ReadableContainerFault(path, *file); !fault.empty()) {
+                glm::ivec2 size{0};
+                if (const auto fault = ReadableContainerFault(path, *OpenFile(path), size); !fault.empty()) {
                     problems.push_back(fmt::format("{}: {}", path, fault));
-                } else if (const auto size = path.ends_with(".png") ? PngSize(*file) : std::nullopt) {
-                    pictureSizes.emplace(path, *size);
+                } else if (path.ends_with(".png")) {
+                    pictureSizes.emplace(path, size);
                 }
             });
         }

@@ -26,8 +26,8 @@ public:
     std::vector<std::string> List(std::string_view prefix, std::string_view suffix) const;
 
     std::string ReadFile(const std::string& path) const;
-    /// The files that BrokenFiles looks at: those that a scene, template, data file or sprite list names, and the
-    /// device's own, which are all that the game loads; or every one.
+    /// The files that BrokenFiles looks at: those that a scene, template or sprite list names, the sounds of the data
+    /// read so far, and the device's own, which are all that the game loads; or every one.
     enum class FileScope { NAMED_FILES, EVERY_FILE };
     /// A line for each picture, sound, video, model and font that is not whole by its own container (see
     /// ContainerFault), each scene and template that does not parse, and each sprite whose picture is missing or of
