@@ -61,13 +61,12 @@ FileContents NotOpened(const std::filesystem::path& path, int error) {
 } // namespace
 
 int RegularFileReader::OpenChecked(const std::filesystem::path& path, std::uintmax_t largest, FileContents& why,
-                                   std::uintmax_t& size) {
+                                   struct stat& status) {
     const int descriptor = Open(path);
     if (descriptor < 0) {
         why = NotOpened(path, errno);
         return -1;
     }
-    struct stat status {};
     if (Status(descriptor, status) != 0) {
         why = Unreadable(errno);
     } else if (!S_ISREG(status.st_mode)) {
@@ -75,7 +74,6 @@ int RegularFileReader::OpenChecked(const std::filesystem::path& path, std::uintm
     } else if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > largest) {
         why = TooLarge(largest);
     } else {
-        size = static_cast<std::uintmax_t>(status.st_size);
         return descriptor;
     }
     close(descriptor);
@@ -84,12 +82,12 @@ int RegularFileReader::OpenChecked(const std::filesystem::path& path, std::uintm
 
 FileContents RegularFileReader::TryRead(const std::filesystem::path& path, std::uintmax_t largest) {
     FileContents contents;
-    std::uintmax_t size = 0;
-    const OpenFile file(OpenChecked(path, largest, contents, size));
+    struct stat status {};
+    const OpenFile file(OpenChecked(path, largest, contents, status));
     if (file.descriptor < 0) {
         return contents;
     }
-    contents.bytes.reserve(static_cast<std::size_t>(size));
+    contents.bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, READ_BUFFER_SIZE> buffer{};
     for (;;) {
         const long count = ReadSome(file.descriptor, buffer);
@@ -109,9 +107,9 @@ FileContents RegularFileReader::TryRead(const std::filesystem::path& path, std::
 
 OpenedFile RegularFileReader::TryOpen(const std::filesystem::path& path, std::uintmax_t largest) {
     OpenedFile opened;
-    std::uintmax_t size = 0;
-    if (const int descriptor = OpenChecked(path, largest, opened.why, size); descriptor >= 0) {
-        opened.file = std::make_unique<RegularFilePart>(descriptor, size);
+    struct stat status {};
+    if (const int descriptor = OpenChecked(path, largest, opened.why, status); descriptor >= 0) {
+        opened.file = std::make_unique<RegularFilePart>(descriptor, static_cast<std::uintmax_t>(status.st_size));
     }
     return opened;
 }

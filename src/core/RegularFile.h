@@ -66,8 +66,8 @@ protected:
     virtual long ReadSome(int file, std::span<char> buffer);
 
 private:
-    /// Opens the file and checks what it is: the descriptor, which the caller closes, and its size; or -1 and why.
-    int OpenChecked(const std::filesystem::path& path, std::uintmax_t largest, FileContents& why, std::uintmax_t& size);
+    /// Opens the file and checks what it is: the descriptor, which the caller closes, and its status; or -1 and why.
+    int OpenChecked(const std::filesystem::path& path, std::uintmax_t largest, FileContents& why, struct stat& status);
 };
 
 /// The bytes of a regular file of at most `largest` bytes. Throws a DataError, "Cannot read PATH (REASON)", for
