@@ -207,8 +207,8 @@ std::string OggFault(const core::FilePart& file) {
         }
         at += page->length;
     }
-    for (std::uintmax_t length = std::min(total - at, OGG_FIRST_TAIL); at < total;
-         length = std::min(total, length * 4)) {
+    for (std::uintmax_t length = std::min<std::uintmax_t>(total - at, OGG_FIRST_TAIL); at < total;
+         length = std::min<std::uintmax_t>(total, length * 4)) {
         const std::string tail = file.ReadAt(total - length, length);
         const auto ended = OggEndedStreams(tail);
         if (ended) {
