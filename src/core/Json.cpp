@@ -31,14 +31,20 @@ DataError Malformed(std::string_view source, const Json::exception& error) {
 /// Follows the parser's events as Parse's check does, and keeps nothing of the values.
 class CheckingHandler : public nlohmann::json_sax<Json> {
 public:
-    explicit CheckingHandler(std::string_view file) : source(file) {}
+    CheckingHandler(std::string_view file, std::set<std::string, std::less<>>* strings)
+        : source(file), strings(strings) {}
 
     bool null() override { return Value(); }
     bool boolean(bool /*value*/) override { return Value(); }
     bool number_integer(number_integer_t /*value*/) override { return Value(); }
     bool number_unsigned(number_unsigned_t /*value*/) override { return Value(); }
     bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return Value(); }
-    bool string(string_t& /*value*/) override { return Value(); }
+    bool string(string_t& value) override {
+        if (strings != nullptr) {
+            strings->insert(value);
+        }
+        return Value();
+    }
     bool binary(binary_t& /*value*/) override { return Value(); }
     bool start_object(std::size_t /*elements*/) override {
         Open();
@@ -83,6 +89,7 @@ private:
     }
 
     std::string_view source;
+    std::set<std::string, std::less<>>* strings;
     int depth = 0;
     std::vector<std::set<std::string>> openObjects;
 };
@@ -248,8 +255,8 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string_view source)
     return document;
 }
 
-void JsonDocument::Check(std::string_view text, std::string_view source) {
-    CheckingHandler handler(source);
+void JsonDocument::Check(std::string_view text, std::string_view source, std::set<std::string, std::less<>>* strings) {
+    CheckingHandler handler(source, strings);
     try {
         Json::sax_parse(text, &handler);
     } catch (const Json::exception& error) {

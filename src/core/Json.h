@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,8 +102,10 @@ public:
 
     /// Throws a DataError that names `source` for malformed text or a key that an object repeats.
     static JsonDocument Parse(std::string_view text, std::string_view source);
-    /// Throws what Parse would, without building the tree.
-    static void Check(std::string_view text, std::string_view source);
+    /// Throws what Parse would, without building the tree. Adds each text that stands as a value to `strings`, when
+    /// given.
+    static void Check(std::string_view text, std::string_view source,
+                      std::set<std::string, std::less<>>* strings = nullptr);
 
     std::string ToText(bool prettyPrint) const;
     Json& Root() const { return *root; }

@@ -69,22 +69,33 @@ FileContents NotOpened(const std::filesystem::path& path, int error) {
 
 } // namespace
 
+int RegularFileReader::OpenChecked(const std::filesystem::path& path, std::uintmax_t largest, FileContents& why,
+                                   struct stat& status) {
+    const int descriptor = Open(path);
+    if (descriptor < 0) {
+        why = NotOpened(path, errno);
+        return -1;
+    }
+    if (Status(descriptor, status) != 0) {
+        why = Unreadable(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        why = {.outcome = FileContents::Outcome::UNREADABLE, .failure = WhatStandsThere(status.st_mode)};
+    } else if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > largest) {
+        why = TooLarge(largest);
+    } else {
+        return descriptor;
+    }
+    close(descriptor);
+    return -1;
+}
+
 FileContents RegularFileReader::TryRead(const std::filesystem::path& path, std::uintmax_t largest) {
-    const OpenFile file(Open(path));
-    if (file.descriptor < 0) {
-        return NotOpened(path, errno);
-    }
-    struct stat status {};
-    if (Status(file.descriptor, status) != 0) {
-        return Unreadable(errno);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return {.outcome = FileContents::Outcome::UNREADABLE, .failure = WhatStandsThere(status.st_mode)};
-    }
-    if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > largest) {
-        return TooLarge(largest);
-    }
     FileContents contents;
+    struct stat status {};
+    const OpenFile file(OpenChecked(path, largest, contents, status));
+    if (file.descriptor < 0) {
+        return contents;
+    }
     contents.bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, READ_BUFFER_SIZE> buffer{};
     for (;;) {
@@ -104,6 +115,15 @@ FileContents RegularFileReader::TryRead(const std::filesystem::path& path, std::
     }
 }
 
+OpenedFile RegularFileReader::TryOpen(const std::filesystem::path& path, std::uintmax_t largest) {
+    OpenedFile opened;
+    struct stat status {};
+    if (const int descriptor = OpenChecked(path, largest, opened.why, status); descriptor >= 0) {
+        opened.file = std::make_unique<RegularFilePart>(descriptor, static_cast<std::uintmax_t>(status.st_size));
+    }
+    return opened;
+}
+
 int RegularFileReader::Open(const std::filesystem::path& path) {
     // Without O_NONBLOCK, a pipe in the file's place would hold the program until something wrote into it.
     return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -115,6 +135,30 @@ int RegularFileReader::Status(int file, struct stat& status) {
 
 long RegularFileReader::ReadSome(int file, std::span<char> buffer) {
     return read(file, buffer.data(), buffer.size());
+}
+
+RegularFilePart::RegularFilePart(int descriptor, std::uintmax_t size) : descriptor(descriptor), size(size) {}
+
+RegularFilePart::~RegularFilePart() {
+    close(descriptor);
+}
+
+std::string RegularFilePart::ReadAt(std::uintmax_t offset, std::size_t count) const {
+    std::string bytes(count, '\0');
+    for (std::size_t done = 0; done < count;) {
+        const long got = pread(descriptor, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw DataError(std::generic_category().message(errno));
+        }
+        if (got == 0) {
+            throw DataError(fmt::format("it shrank to {} while it was read", ByteCount(offset + done)));
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return bytes;
 }
 
 std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t largest) {

@@ -282,6 +282,14 @@ Edit Garble(std::size_t at, std::size_t count) {
     return [at, count](std::string bytes) { return bytes.replace(at, count, count, '#'); };
 }
 
+/// An Ogg file cut where a page begins, at the given share of it or before.
+Edit AtAPageBefore(double share) {
+    return [share](std::string bytes) {
+        return bytes.substr(0,
+                            bytes.rfind("OggS", static_cast<std::size_t>(share * static_cast<double>(bytes.size()))));
+    };
+}
+
 /// A PNG whose header says it is that large.
 Edit ClaimSize(std::uint32_t width, std::uint32_t height) {
     return [width, height](std::string bytes) {
@@ -329,6 +337,9 @@ TEST(Validation, DecodesEveryPictureSoundVideoModelAndFontAndTheGameRefusesWhatI
         {sound, FirstHalf, sound + ": it is cut: "},
         {sound, Garble(0, 4), sound + ": it is not an Ogg file from byte 0 on"},
         {"music/map.ogg", Garble(300'000, 100), "music/map.ogg: it decodes to ", false},
+        {"music/raid.ogg", AtAPageBefore(0.5), "music/raid.ogg: it is cut: a stream has no last page"},
+        {"music/raid.ogg", [](std::string bytes) { return bytes + std::string(100, '#'); },
+         "music/raid.ogg: it is not an Ogg file from byte 1202068 on"},
         {"video/promo.ogv", FirstHalf, "video/promo.ogv: it is cut: "},
         {model, FirstHalf, model + ": it is cut or padded: it says it has "},
         {model, Garble(20, 8), model + ": ", false},

@@ -182,5 +182,24 @@ TEST_F(Scenes, TurnClockwiseAndKeepTheWorldPlacementWhenReparented) {
     EXPECT_FALSE(glm::any(glm::isnan(Object("B").Position())));
 }
 
+TEST_F(Scenes, TakeAPointUpToAnAncestorInOneProductAsThroughTheWorld) {
+    Start(R"({"children": [{"name": "A", "position": [1, 2, 3], "rotation": [10, 90, 30], "scale": [2, 1, 0.5],
+                            "children": [{"name": "B", "position": [0, 1, 0], "rotation": [0, 45, 0], "scale": 3,
+                                          "children": [{"name": "C", "position": [4, 0, -1], "rotation": [20, 0, 70],
+                                                        "scale": [1, 0.25, 2]}]}]},
+                           {"name": "D"}]})");
+    const Vec3 point(0.3F, -2, 5);
+    for (const char* ancestor : {"A/B/C", "A/B", "A"}) {
+        const auto matrix = Object("A/B/C").MatrixTo(Object(ancestor));
+        ASSERT_TRUE(matrix) << ancestor;
+        EXPECT_LT(
+            glm::distance(Vec3(*matrix * Vec4(point, 1)), Object(ancestor).ToLocal(Object("A/B/C").ToWorld(point))),
+            1e-4F)
+            << ancestor;
+    }
+    EXPECT_FALSE(Object("A/B/C").MatrixTo(Object("D"))) << "beside it";
+    EXPECT_FALSE(Object("A").MatrixTo(Object("A/B"))) << "below it";
+}
+
 } // namespace
 } // namespace tarnwick::engine

@@ -38,15 +38,26 @@ TEST(AssetFolder, NamesWhatStandsInAFilesPlaceInsteadOfTakingItForAMissingFile) 
               (std::vector<std::string>{"device.ogg", "linked.json", "nowhere.png", "pipe.json", "whole.json"}));
     EXPECT_EQ(assets.Read("linked.json"), "{}");
     EXPECT_EQ(assets.Read("absent.json"), std::nullopt);
+    EXPECT_EQ(assets.Open("absent.json"), nullptr);
     for (const auto& [name, _, reason] : standIns) {
         SCOPED_TRACE(name);
-        try {
-            assets.Read(name);
-            ADD_FAILURE() << "read";
-        } catch (const core::DataError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(name + ": the file cannot be read (" + reason));
-        }
+        const auto refusal =
+            testing::ThrowsMessage<core::DataError>(HasSubstr(name + ": the file cannot be read (" + reason));
+        EXPECT_THAT([&] { assets.Read(name); }, refusal);
+        EXPECT_THAT([&] { assets.Open(name); }, refusal) << "opened to be read in parts";
     }
+}
+
+TEST(AssetFolder, ReadsAFileInPartsAndSaysSoWhenItShrankSinceItWasOpened) {
+    const test::TemporaryFolder folder;
+    std::ofstream(folder.Path() / "model.glb") << "0123456789";
+    const auto file = AssetFolder(folder.Path()).Open("model.glb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->Size(), 10);
+    EXPECT_EQ(file->ReadAt(7, 3), "789");
+    std::filesystem::resize_file(folder.Path() / "model.glb", 8);
+    EXPECT_THAT([&] { file->ReadAt(6, 4); },
+                testing::ThrowsMessage<core::DataError>(HasSubstr("it shrank to 8 bytes while it was read")));
 }
 
 } // namespace

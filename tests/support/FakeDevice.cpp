@@ -1,10 +1,13 @@
 #include "support/FakeDevice.h"
 
+#include "core/RegularFile.h"
 #include "engine/device/IVideoStream.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 namespace tarnwick::test {
 
@@ -24,6 +27,23 @@ public:
         picture.MarkChanged();
         return seconds < 1;
     }
+};
+
+/// Adds the bytes that a file gives to a count.
+class CountedPart final : public core::FilePart {
+public:
+    CountedPart(std::unique_ptr<core::FilePart> file, std::function<void(std::size_t)> count)
+        : file(std::move(file)), count(std::move(count)) {}
+
+    std::uintmax_t Size() const override { return file->Size(); }
+    std::string ReadAt(std::uintmax_t offset, std::size_t length) const override {
+        count(length);
+        return file->ReadAt(offset, length);
+    }
+
+private:
+    std::unique_ptr<core::FilePart> file;
+    std::function<void(std::size_t)> count;
 };
 
 } // namespace
@@ -70,19 +90,47 @@ std::vector<std::string> FakeDevice::ListAssets() const {
 }
 
 std::optional<std::string> FakeDevice::ReadAsset(const std::string& path) const {
+    std::optional<std::string> bytes;
     if (const auto extra = extraAssets.find(path); extra != extraAssets.end()) {
-        return extra->second;
+        bytes = extra->second;
+    } else if (std::ifstream file(AssetFolder() / path, std::ios::binary | std::ios::ate);
+               file && !removedAssets.contains(path)) {
+        bytes.emplace(static_cast<std::size_t>(file.tellg()), '\0');
+        if (!file.seekg(0).read(bytes->data(), std::ssize(*bytes))) {
+            bytes.reset();
+        }
     }
-    std::ifstream file(AssetFolder() / path, std::ios::binary | std::ios::ate);
-    if (!file || removedAssets.contains(path)) {
-        return std::nullopt;
-    }
-    // In one piece: the start-up reads every asset.
-    std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
-    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) {
-        return std::nullopt;
-    }
+    const std::scoped_lock lock(givenMutex);
+    given[path] += bytes ? bytes->size() : 0;
     return bytes;
+}
+
+std::unique_ptr<core::FilePart> FakeDevice::OpenAsset(const std::string& path) const {
+    std::unique_ptr<core::FilePart> file;
+    if (const auto extra = extraAssets.find(path); extra != extraAssets.end()) {
+        file = std::make_unique<core::BytesPart>(extra->second);
+    } else if (!removedAssets.contains(path)) {
+        file = core::RegularFileReader().TryOpen(AssetFolder() / path, std::numeric_limits<std::uintmax_t>::max()).file;
+    }
+    if (!file) {
+        return nullptr;
+    }
+    return std::make_unique<CountedPart>(std::move(file), [this, path](std::size_t length) {
+        const std::scoped_lock lock(givenMutex);
+        given[path] += length;
+    });
+}
+
+std::vector<std::string> FakeDevice::OwnAssets() const {
+    std::vector<std::string> paths(platform::FreeTypeGlyphSource::FONT_FILES.begin(),
+                                   platform::FreeTypeGlyphSource::FONT_FILES.end());
+    paths.emplace_back("icon.png");
+    return paths;
+}
+
+std::map<std::string, std::uintmax_t> FakeDevice::BytesGiven() const {
+    const std::scoped_lock lock(givenMutex);
+    return given;
 }
 
 std::unique_ptr<engine::IVideoStream> FakeDevice::OpenVideo(const std::string& /*path*/) {

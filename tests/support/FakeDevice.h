@@ -33,6 +33,9 @@ public:
 
     std::vector<std::string> ListAssets() const override;
     std::optional<std::string> ReadAsset(const std::string& path) const override;
+    std::unique_ptr<core::FilePart> OpenAsset(const std::string& path) const override;
+    /// As the real window's: the fonts and the icon.
+    std::vector<std::string> OwnAssets() const override;
 
     engine::IRenderer* Renderer() override { return renderer; }
     engine::IAudioOutput& Audio() override { return audio; }
@@ -57,6 +60,8 @@ public:
     std::map<std::string, std::string> extraAssets;
     /// Real files that the device does not have.
     std::set<std::string> removedAssets;
+    /// The bytes that each asset gave, whole or in parts.
+    std::map<std::string, std::uintmax_t> BytesGiven() const;
     /// Hides the real `data/` folder, for tests that register only some of the game's types.
     bool hideGameData = false;
     engine::IRenderer* renderer = nullptr;
@@ -72,6 +77,8 @@ private:
     std::atomic<std::int64_t> utcTicks = core::DateTime::FromCalendar({2026, 6, 1, 12}).Ticks;
     std::vector<engine::DeviceEvent> events;
     std::mutex consoleMutex;
+    mutable std::mutex givenMutex;
+    mutable std::map<std::string, std::uintmax_t> given;
     std::map<engine::Severity, std::vector<std::string>> console;
 };
 

@@ -60,7 +60,8 @@ Problems CheckMedia() {
         for (const auto& path : assets.List("", ending)) {
             Attempt(problems, [&] {
                 // A file that is not whole is named by the check of the containers, which the game makes too.
-                if (const auto bytes = assets.ReadFile(path); engine::ContainerFault(path, bytes).empty()) {
+                if (const auto bytes = assets.ReadFile(path);
+                    engine::ContainerFault(path, core::BytesPart(bytes)).empty()) {
                     decode(bytes, path);
                 }
             });

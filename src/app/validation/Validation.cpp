@@ -22,7 +22,7 @@ constexpr std::array<Check, 2> FILE_CHECKS{CheckDataFileList, CheckKeysInUse};
 constexpr std::array<Check, 1> TEXT_CHECKS{CheckLocales};
 /// What the game's start-up refuses of the files, and what only decoding tells.
 constexpr std::array<Check, 3> WHOLE_FILE_CHECKS{
-    [] { return engine::Engine::Current().Assets.BrokenFiles(); },
+    [] { return engine::Engine::Current().Assets.BrokenFiles(engine::AssetLibrary::FileScope::EVERY_FILE); },
     [] { return code::UnreadableLocales(engine::Engine::Current().Assets, engine::Engine::Current().Data); },
     CheckMedia,
 };

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 namespace tarnwick::engine {
 
 namespace {
@@ -29,8 +31,26 @@ bool IsBlueprint(std::string_view path) {
     return path.ends_with(".json") && (path.starts_with("scenes/") || path.starts_with("templates/"));
 }
 
+/// Whether a text among `texts` names the file as the game loads it: by its path, by its path without its ending (a
+/// sound), or by that without `models/` (a model).
+bool IsNamed(std::string_view path, const std::set<std::string, std::less<>>& texts) {
+    constexpr std::string_view MODELS = "models/";
+    const std::string_view stem = path.substr(0, path.rfind('.'));
+    return texts.contains(path) || texts.contains(stem) ||
+           (stem.starts_with(MODELS) && texts.contains(stem.substr(MODELS.size())));
+}
+
 bool IsSpriteGroup(std::string_view path) {
     return path.starts_with(SPRITES) && path.ends_with(".json") && path.find('/', SPRITES.size()) == path.npos;
+}
+
+/// ContainerFault, or why the file's headers cannot be read.
+std::string ReadableContainerFault(std::string_view path, const core::FilePart& file, glm::ivec2& pictureSize) {
+    try {
+        return ContainerFault(path, file, &pictureSize);
+    } catch (const core::DataError& error) {
+        return fmt::format("the file cannot be read ({})", error.what());
+    }
 }
 
 } // namespace
@@ -57,32 +77,62 @@ std::string AssetLibrary::ReadFile(const std::string& path) const {
     return std::move(*bytes);
 }
 
-std::vector<std::string> AssetLibrary::BrokenFiles() const {
+std::unique_ptr<core::FilePart> AssetLibrary::OpenFile(const std::string& path) const {
+    auto file = Has(path) ? device.OpenAsset(path) : nullptr;
+    if (!file) {
+        throw core::DataError(path + ": the file is missing or cannot be read");
+    }
+    return file;
+}
+
+std::vector<std::string> AssetLibrary::BrokenFiles(FileScope scope) const {
     std::vector<std::string> problems;
-    std::map<std::string, glm::ivec2> pictureSizes;
-    for (const auto& path : files) {
+    const auto attempt = [&](const auto& check) {
         try {
-            if (IsBlueprint(path)) {
-                core::JsonDocument::Check(ReadFile(path), path);
-            } else if (HasContainer(path)) {
-                const auto bytes = ReadFile(path);
-                if (const auto fault = ContainerFault(path, bytes); !fault.empty()) {
-                    problems.push_back(fmt::format("{}: {}", path, fault));
-                } else if (const auto size = PngSize(bytes)) {
-                    pictureSizes.emplace(path, *size);
-                }
-            }
+            check();
         } catch (const core::DataError& error) {
             problems.emplace_back(error.what());
         }
-    }
+    };
+    std::set<std::string, std::less<>> texts;
+    std::vector<SpritePicture> pictures;
     for (const auto& path : files) {
-        if (IsSpriteGroup(path)) {
-            try {
-                CheckSpriteGroup(path, pictureSizes, problems);
-            } catch (const core::DataError& error) {
-                problems.emplace_back(error.what());
-            }
+        if (IsBlueprint(path)) {
+            attempt([&] { core::JsonDocument::Check(ReadFile(path), path, &texts); });
+        } else if (IsSpriteGroup(path)) {
+            attempt([&] { ReadSpriteGroup(path, pictures); });
+        }
+    }
+    const auto own = device.OwnAssets();
+    texts.insert(own.begin(), own.end());
+    // The data names no other media than its sounds, which it found as it was read.
+    for (const auto& path : clips | std::views::keys) {
+        texts.insert(path);
+    }
+    for (const SpritePicture& picture : pictures) {
+        texts.insert(picture.path);
+    }
+    std::map<std::string, glm::ivec2, std::less<>> pictureSizes;
+    for (const auto& path : files) {
+        if (HasContainer(path) && (scope == FileScope::EVERY_FILE || IsNamed(path, texts))) {
+            attempt([&] {
+                glm::ivec2 size{0};
+                if (const auto fault = ReadableContainerFault(path, *OpenFile(path), size); !fault.empty()) {
+                    problems.push_back(fmt::format("{}: {}", path, fault));
+                } else if (path.ends_with(".png")) {
+                    pictureSizes.emplace(path, size);
+                }
+            });
+        }
+    }
+    for (const SpritePicture& picture : pictures) {
+        const auto size = pictureSizes.find(picture.path);
+        if (!Has(picture.path)) {
+            problems.push_back(fmt::format("{}: {}: there is no file {}", picture.list, picture.key, picture.path));
+        } else if (size != pictureSizes.end() && size->second != picture.size) {
+            problems.push_back(fmt::format("{}: the picture is {}x{} pixels, and {} says {}x{}", picture.path,
+                                           size->second.x, size->second.y, picture.list, picture.size.x,
+                                           picture.size.y));
         }
     }
     return problems;
@@ -124,8 +174,7 @@ const Blueprint& AssetLibrary::GetBlueprint(const std::string& path) {
     return *blueprint;
 }
 
-void AssetLibrary::CheckSpriteGroup(const std::string& path, const std::map<std::string, glm::ivec2>& pictureSizes,
-                                    std::vector<std::string>& problems) const {
+void AssetLibrary::ReadSpriteGroup(const std::string& path, std::vector<SpritePicture>& pictures) const {
     const auto document = core::JsonDocument::Parse(ReadFile(path), path);
     const core::ReadContext context(path, core::ReadContext::Mode::STRICT);
     const core::JsonReader manifest(document.Root(), context);
@@ -133,14 +182,7 @@ void AssetLibrary::CheckSpriteGroup(const std::string& path, const std::map<std:
     for (const auto key : manifest.Keys()) {
         SpriteRow row;
         core::Codec<SpriteRow>::Read(manifest.Member(key), row);
-        const auto picture = fmt::format("{}/{}.png", group, key);
-        const auto size = pictureSizes.find(picture);
-        if (!Has(picture)) {
-            problems.push_back(fmt::format("{}: {}: there is no file {}", path, key, picture));
-        } else if (size != pictureSizes.end() && size->second != glm::ivec2(row.width, row.height)) {
-            problems.push_back(fmt::format("{}: the picture is {}x{} pixels, and {} says {}x{}", picture,
-                                           size->second.x, size->second.y, path, row.width, row.height));
-        }
+        pictures.push_back({path, std::string(key), fmt::format("{}/{}.png", group, key), {row.width, row.height}});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FilePart.h"
 #include "core/Task.h"
 #include "engine/assets/AssetReferences.h"
 
@@ -25,10 +26,13 @@ public:
     std::vector<std::string> List(std::string_view prefix, std::string_view suffix) const;
 
     std::string ReadFile(const std::string& path) const;
+    /// The files that BrokenFiles looks at: those that a scene, template or sprite list names, the sounds of the data
+    /// read so far, and the device's own, which are all that the game loads; or every one.
+    enum class FileScope { NAMED_FILES, EVERY_FILE };
     /// A line for each picture, sound, video, model and font that is not whole by its own container (see
     /// ContainerFault), each scene and template that does not parse, and each sprite whose picture is missing or of
-    /// another size than its group's list says. It decodes nothing, and reads each of those files once.
-    std::vector<std::string> BrokenFiles() const;
+    /// another size than its group's list says. It decodes nothing, and of the media it reads only their headers.
+    std::vector<std::string> BrokenFiles(FileScope scope = FileScope::NAMED_FILES) const;
     /// Never completes inside the call.
     core::Task<std::string> LoadFile(FileAddress address);
 
@@ -44,9 +48,17 @@ public:
     static std::string PathOf(const TemplateAddress& address) { return "templates/" + address.name + ".json"; }
 
 private:
+    /// Held open, to read only parts of it; throws a DataError that names it when it cannot be opened.
+    std::unique_ptr<core::FilePart> OpenFile(const std::string& path) const;
     void LoadSpriteGroup(const std::string& group);
-    void CheckSpriteGroup(const std::string& path, const std::map<std::string, glm::ivec2>& pictureSizes,
-                          std::vector<std::string>& problems) const;
+    /// A picture that a sprite group's list names, with the size that it gives.
+    struct SpritePicture {
+        std::string list;
+        std::string key;
+        std::string path;
+        glm::ivec2 size{0};
+    };
+    void ReadSpriteGroup(const std::string& path, std::vector<SpritePicture>& pictures) const;
 
     const Device& device;
     std::set<std::string> files;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FilePart.h"
 #include "engine/math/Math.h"
 
 #include <optional>
@@ -12,15 +13,13 @@ namespace tarnwick::engine {
 /// size that all of them take.
 constexpr int LARGEST_PICTURE_SIDE = 4096;
 
-/// Why a file is not whole by its own container, from the lengths and marks that it carries and without decoding it:
-/// a PNG's chunks up to the last, an Ogg's pages up to the last of each stream, a glTF's lengths, a font's tables.
-/// The kind comes from the path's ending; a picture larger than LARGEST_PICTURE_SIDE is a fault too. Empty when the
-/// file is whole, or of another kind.
-std::string ContainerFault(std::string_view path, std::string_view bytes);
+/// Why a file is not whole by its own container, from its size and the lengths and marks in its headers, reading
+/// only those and decoding nothing: a PNG's chunk headers up to IEND, an Ogg's first pages and the last page of each
+/// stream, a glTF's header and chunk lengths, a font's table directory. The kind comes from the path's ending; a
+/// picture larger than LARGEST_PICTURE_SIDE is a fault too. Empty when the file is whole, or of another kind; then a
+/// picture's width and height go to `pictureSize`, when given. Throws the file's DataError when it cannot be read.
+std::string ContainerFault(std::string_view path, const core::FilePart& file, glm::ivec2* pictureSize = nullptr);
 /// Whether ContainerFault knows the kind of that file.
 bool HasContainer(std::string_view path);
-
-/// The width and height in a PNG's header; nothing when it has none.
-std::optional<glm::ivec2> PngSize(std::string_view bytes);
 
 } // namespace tarnwick::engine

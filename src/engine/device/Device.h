@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FilePart.h"
 #include "core/Handle.h"
 #include "core/Time.h"
 #include "engine/device/DeviceEvent.h"
@@ -75,6 +76,15 @@ public:
     virtual std::vector<std::string> ListAssets() const = 0;
     /// Nothing when the file cannot be read.
     virtual std::optional<std::string> ReadAsset(const std::string& path) const = 0;
+    /// The asset held open, to read only the parts of it that a look at its headers needs; null when nothing is at the
+    /// path. Throws as ReadAsset does. This one reads it whole.
+    virtual std::unique_ptr<core::FilePart> OpenAsset(const std::string& path) const {
+        auto bytes = ReadAsset(path);
+        return bytes ? std::make_unique<core::BytesPart>(std::move(*bytes)) : nullptr;
+    }
+
+    /// The assets that the device loads by itself, and no data names: its fonts, its icon.
+    virtual std::vector<std::string> OwnAssets() const { return {}; }
 
     /// Null on a device that shows nothing; the engine then builds no draw lists.
     virtual IRenderer* Renderer() = 0;

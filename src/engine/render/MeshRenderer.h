@@ -3,6 +3,9 @@
 #include "core/DataAsset.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Transform.h"
+
+#include <optional>
 
 namespace tarnwick::engine {
 
@@ -30,6 +33,10 @@ public:
     const Mesh* SharedMesh = nullptr;
     const Material* SharedMaterial = nullptr;
 };
+
+/// The box round every vertex of the meshes on and below `root` (of those shown, or of all), in the space of `space`,
+/// which stands at or above `root`; none when there is no vertex.
+std::optional<Bounds> MeshBounds(SceneObject& root, const Transform& space, bool includeInactive);
 
 /// Gives a material to every mesh on and below its object; a group further down has the last word.
 class MaterialGroup : public Component {

@@ -49,13 +49,27 @@ void Transform::SetRotation(Quat rotation) {
 
 const Mat4& Transform::WorldMatrix() const {
     if (stale) {
-        const glm::mat3 axes = glm::mat3_cast(localRotation);
-        const Mat4 local(Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0),
-                         Vec4(axes[2] * localScale.z, 0), Vec4(localPosition, 1));
-        world = above ? above->WorldMatrix() * local : local;
+        world = above ? above->WorldMatrix() * LocalMatrix() : LocalMatrix();
         stale = false;
     }
     return world;
+}
+
+Mat4 Transform::LocalMatrix() const {
+    const glm::mat3 axes = glm::mat3_cast(localRotation);
+    return {Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0), Vec4(axes[2] * localScale.z, 0),
+            Vec4(localPosition, 1)};
+}
+
+std::optional<Mat4> Transform::MatrixTo(const Transform& ancestor) const {
+    Mat4 matrix(1);
+    for (const Transform* space = this; space != &ancestor; space = space->above) {
+        if (space == nullptr) {
+            return std::nullopt;
+        }
+        matrix = space->LocalMatrix() * matrix;
+    }
+    return matrix;
 }
 
 Vec3 Transform::ToWorld(Vec3 localPoint) const {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 
+#include <optional>
 #include <vector>
 
 namespace tarnwick::engine {
@@ -33,6 +34,10 @@ public:
     Vec3 ToWorld(Vec3 localPoint) const;
     /// An axis that is scaled to nothing gives 0.
     Vec3 ToLocal(Vec3 worldPoint) const;
+    /// What takes a point of this space to the space of `ancestor`, which stands at or above this one: the same as
+    /// `ancestor.ToLocal(ToWorld(point))` while no scale between them is 0, at the cost of one product. None when it
+    /// does not stand above.
+    std::optional<Mat4> MatrixTo(const Transform& ancestor) const;
 
 protected:
     Transform() = default;
@@ -41,6 +46,7 @@ protected:
     void Attach(Transform* newParent, bool keepWorldPlacement);
 
 private:
+    Mat4 LocalMatrix() const;
     void Invalidate();
 
     Transform* above = nullptr;

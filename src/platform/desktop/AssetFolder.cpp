@@ -17,6 +17,18 @@ std::filesystem::path ProgramFolder() {
     return programFolder ? programFolder.get() : ".";
 }
 
+/// Whether nothing is at the path; throws a DataError that names the asset when something is there that was not read.
+bool IsAbsent(const std::string& path, const core::FileContents& contents) {
+    switch (contents.outcome) {
+    case core::FileContents::Outcome::READ:
+        return false;
+    case core::FileContents::Outcome::ABSENT:
+        return true;
+    default:
+        throw core::DataError(fmt::format("{}: the file cannot be read ({})", path, contents.failure));
+    }
+}
+
 } // namespace
 
 AssetFolder::AssetFolder() : AssetFolder(ProgramFolder() / "assets") {}
@@ -40,14 +52,18 @@ std::vector<std::string> AssetFolder::List() const {
 
 std::optional<std::string> AssetFolder::Read(const std::string& path) const {
     core::FileContents contents = core::RegularFileReader().TryRead(root / path, LARGEST_ASSET);
-    switch (contents.outcome) {
-    case core::FileContents::Outcome::READ:
-        return std::move(contents.bytes);
-    case core::FileContents::Outcome::ABSENT:
+    if (IsAbsent(path, contents)) {
         return std::nullopt;
-    default:
-        throw core::DataError(fmt::format("{}: the file cannot be read ({})", path, contents.failure));
     }
+    return std::move(contents.bytes);
+}
+
+std::unique_ptr<core::FilePart> AssetFolder::Open(const std::string& path) const {
+    core::OpenedFile opened = core::RegularFileReader().TryOpen(root / path, LARGEST_ASSET);
+    if (IsAbsent(path, opened.why)) {
+        return nullptr;
+    }
+    return std::move(opened.file);
 }
 
 } // namespace tarnwick::platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FilePart.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,6 +29,8 @@ public:
     /// DataError that names the asset and the reason when something is there that cannot be read: a pipe, a folder,
     /// a link that leads nowhere, a file too large, a failing disk.
     std::optional<std::string> Read(const std::string& path) const;
+    /// The same file held open, to read only parts of it; null when nothing is at the path. Throws as Read does.
+    std::unique_ptr<core::FilePart> Open(const std::string& path) const;
 
 private:
     std::filesystem::path root;

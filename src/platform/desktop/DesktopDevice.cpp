@@ -18,6 +18,8 @@ namespace {
 
 constexpr int LONGEST_PAUSED_WAIT_MS = 500;
 
+constexpr const char* ICON = "icon.png";
+
 /// The system's handler would also run a file or take an option, so only the schemes of the web and of stores pass.
 bool IsWebOrStoreAddress(std::string_view address) {
     return std::ranges::any_of(std::array{"https://", "http://", "market://", "mailto:"},
@@ -38,7 +40,7 @@ struct DesktopDevice::Peripherals {
 
 DesktopDevice::DesktopDevice(const DesktopOptions& options)
     : HeadlessDevice(options.dataFolder), peripherals(std::make_unique<Peripherals>(*this, options.windowSize)) {
-    peripherals->renderer.Window().SetIcon(RequireAsset(*this, "icon.png"));
+    peripherals->renderer.Window().SetIcon(RequireAsset(*this, ICON));
 }
 
 DesktopDevice::~DesktopDevice() {
@@ -83,6 +85,12 @@ void DesktopDevice::OpenAddress(const std::string& address) {
     } else if (SDL_OpenURL(address.c_str()) != 0) {
         WriteConsole(engine::Severity::WARNING, fmt::format("Cannot open {} ({})", address, SDL_GetError()));
     }
+}
+
+std::vector<std::string> DesktopDevice::OwnAssets() const {
+    auto paths = HeadlessDevice::OwnAssets();
+    paths.emplace_back(ICON);
+    return paths;
 }
 
 engine::IRenderer* DesktopDevice::Renderer() {

@@ -25,6 +25,8 @@ public:
     void SetTextInput(bool active) override;
     void OpenAddress(const std::string& address) override;
 
+    /// The fonts, and the window's icon.
+    std::vector<std::string> OwnAssets() const override;
     engine::IRenderer* Renderer() override;
     engine::IAudioOutput& Audio() override;
 

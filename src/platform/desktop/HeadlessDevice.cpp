@@ -119,6 +119,10 @@ engine::IGlyphSource& HeadlessDevice::Glyphs() {
     return *glyphs;
 }
 
+std::vector<std::string> HeadlessDevice::OwnAssets() const {
+    return {FreeTypeGlyphSource::FONT_FILES.begin(), FreeTypeGlyphSource::FONT_FILES.end()};
+}
+
 std::unique_ptr<engine::IVideoStream> HeadlessDevice::OpenVideo(const std::string& path) {
     return OpenTheoraStream(RequireAsset(*this, path), path);
 }

@@ -33,6 +33,8 @@ public:
 
     std::vector<std::string> ListAssets() const override { return assets.List(); }
     std::optional<std::string> ReadAsset(const std::string& path) const override { return assets.Read(path); }
+    std::unique_ptr<core::FilePart> OpenAsset(const std::string& path) const override { return assets.Open(path); }
+    std::vector<std::string> OwnAssets() const override;
 
     engine::IRenderer* Renderer() override { return nullptr; }
     engine::IAudioOutput& Audio() override;

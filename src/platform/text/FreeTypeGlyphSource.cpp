@@ -14,9 +14,6 @@ namespace tarnwick::platform {
 
 namespace {
 
-/// In the order of fallback.
-constexpr std::array FONT_FILES{"fonts/latin.ttf", "fonts/cyrillic.ttf", "fonts/japanese.ttf", "fonts/korean.ttf"};
-
 using Library = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
 
 Library StartFreeType() {

@@ -2,6 +2,7 @@
 
 #include "engine/device/IGlyphSource.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,10 @@ class FreeTypeGlyphSource final : public engine::IGlyphSource {
 public:
     /// Gives the bytes of an asset, as Device::ReadAsset does.
     using AssetReader = std::function<std::optional<std::string>(const std::string& path)>;
+
+    /// In the order of fallback.
+    static constexpr std::array FONT_FILES{"fonts/latin.ttf", "fonts/cyrillic.ttf", "fonts/japanese.ttf",
+                                           "fonts/korean.ttf"};
 
     explicit FreeTypeGlyphSource(AssetReader assetReader);
     ~FreeTypeGlyphSource() override;

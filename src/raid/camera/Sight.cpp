@@ -1,25 +1,6 @@
 #include "raid/camera/Sight.h"
 
-#include "engine/render/MeshRenderer.h"
-
 namespace tarnwick::vyk {
-
-std::optional<engine::Bounds> MeshBounds(engine::SceneObject& meshes, const engine::SceneObject& space,
-                                         bool includeInactive) {
-    engine::Vec3 least(std::numeric_limits<float>::max());
-    engine::Vec3 most = -least;
-    for (const auto& renderer : meshes.GetComponentsInChildren<engine::MeshRenderer>(includeInactive)) {
-        for (const engine::Vec3 corner : renderer->SharedMesh->positions) {
-            const engine::Vec3 point = space.ToLocal(renderer->Object().ToWorld(corner));
-            least = glm::min(least, point);
-            most = glm::max(most, point);
-        }
-    }
-    if (least.x > most.x) {
-        return std::nullopt;
-    }
-    return engine::Bounds{(least + most) * 0.5F, (most - least) * 0.5F};
-}
 
 // Corners nearer than a unit are taken as a unit away, so that one behind the eye does not turn the area inside out.
 Sight SightOf(const engine::Transform& eye, const engine::Transform& object, const engine::Bounds& bounds,

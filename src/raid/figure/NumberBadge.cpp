@@ -63,7 +63,7 @@ const std::optional<engine::Bounds>& NumberBadge::FigureBounds() {
     constexpr float SHRUNK = 0.01F;
     const engine::SceneObject& figure = *Object().Parent();
     if (!figureBounds && figure.WorldScale().x > SHRUNK) {
-        figureBounds = MeshBounds(*marker->Parent(), figure).value_or(engine::Bounds{});
+        figureBounds = engine::MeshBounds(*marker->Parent(), figure, false).value_or(engine::Bounds{});
     }
     return figureBounds;
 }

@@ -12,7 +12,7 @@ void FoliageCutaway::CollectPlants() {
         if (!object->Name.starts_with(plantPrefix)) {
             continue;
         }
-        if (const auto bounds = MeshBounds(*object, *object, true)) {
+        if (const auto bounds = engine::MeshBounds(*object, *object, true)) {
             plants.push_back({object, *bounds});
         }
     }
