@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Roster.h"
 #include "engine/tween/Tweens.h"
 #include "raid/camera/Facing.h"

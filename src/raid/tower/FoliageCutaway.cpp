@@ -1,6 +1,7 @@
 #include "raid/tower/FoliageCutaway.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "raid/camera/Sight.h"
 #include "raid/figure/NumberBadge.h"
 
