@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "core/Parallel.h"
 #include "engine/device/IGlyphSource.h"
 #include "engine/sdk/SdkTexts.h"
 #include "framework/i18n/LocaleFiles.h"
@@ -23,13 +24,17 @@ void ThrowIfAny(const std::vector<std::string>& errors) {
 
 Game::Game(engine::Device& device, const LaunchOptions& options, engine::Types types)
     : engine(device, std::move(types)) {
+    // The scenes', templates' and sprites' lists need none of the data: they are read while it loads.
+    auto lists = core::StartInBackground([this] { return engine.Assets.ReadLists(); });
     LoadGameData();
     ThrowIfAny(CheckStoragesAndPrices(engine.Data));
     ThrowIfAny(MissingScenes(engine.Assets, engine.Data));
-    // Only the containers, the headers and the locales' texts, which cost little: what only decoding tells is for the
-    // data check.
-    auto brokenFiles = engine.Assets.BrokenFiles();
-    auto locales = code::FaultsOfListedLocales(engine.Assets, engine.Data);
+    // Only the containers' headers and the locales' texts, which cost little, the two side by side: what only decoding
+    // tells is for the data check.
+    auto localeFaults =
+        core::StartInBackground([this] { return code::FaultsOfListedLocales(engine.Assets, engine.Data); });
+    auto brokenFiles = engine.Assets.BrokenFiles(lists.get(), engine::AssetLibrary::FileScope::NAMED_FILES);
+    auto locales = localeFaults.get();
     std::ranges::move(locales.unreadable, std::back_inserter(brokenFiles));
     ThrowIfAny(brokenFiles);
     // A text that a locale lacks shows its key: its players can still play, and the data check stops it before it

@@ -31,8 +31,8 @@ DataError Malformed(std::string_view source, const Json::exception& error) {
 /// Follows the parser's events as Parse's check does, and keeps nothing of the values.
 class CheckingHandler : public nlohmann::json_sax<Json> {
 public:
-    CheckingHandler(std::string_view file, std::set<std::string, std::less<>>* strings)
-        : source(file), strings(strings) {}
+    CheckingHandler(std::string_view file, const std::function<void(const std::string&)>& onString)
+        : source(file), onString(onString) {}
 
     bool null() override { return Value(); }
     bool boolean(bool /*value*/) override { return Value(); }
@@ -40,8 +40,8 @@ public:
     bool number_unsigned(number_unsigned_t /*value*/) override { return Value(); }
     bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return Value(); }
     bool string(string_t& value) override {
-        if (strings != nullptr) {
-            strings->insert(value);
+        if (onString) {
+            onString(value);
         }
         return Value();
     }
@@ -89,7 +89,7 @@ private:
     }
 
     std::string_view source;
-    std::set<std::string, std::less<>>* strings;
+    const std::function<void(const std::string&)>& onString;
     int depth = 0;
     std::vector<std::set<std::string>> openObjects;
 };
@@ -255,8 +255,9 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string_view source)
     return document;
 }
 
-void JsonDocument::Check(std::string_view text, std::string_view source, std::set<std::string, std::less<>>* strings) {
-    CheckingHandler handler(source, strings);
+void JsonDocument::Check(std::string_view text, std::string_view source,
+                         const std::function<void(const std::string&)>& onString) {
+    CheckingHandler handler(source, onString);
     try {
         Json::sax_parse(text, &handler);
     } catch (const Json::exception& error) {

@@ -3,8 +3,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,10 +102,10 @@ public:
 
     /// Throws a DataError that names `source` for malformed text or a key that an object repeats.
     static JsonDocument Parse(std::string_view text, std::string_view source);
-    /// Throws what Parse would, without building the tree. Adds each text that stands as a value to `strings`, when
+    /// Throws what Parse would, without building the tree. Gives each text that stands as a value to `onString`, when
     /// given.
     static void Check(std::string_view text, std::string_view source,
-                      std::set<std::string, std::less<>>* strings = nullptr);
+                      const std::function<void(const std::string&)>& onString = {});
 
     std::string ToText(bool prettyPrint) const;
     Json& Root() const { return *root; }

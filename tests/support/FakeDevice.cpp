@@ -32,18 +32,18 @@ public:
 /// Adds the bytes that a file gives to a count.
 class CountedPart final : public core::FilePart {
 public:
-    CountedPart(std::unique_ptr<core::FilePart> file, std::function<void(std::size_t)> count)
-        : file(std::move(file)), count(std::move(count)) {}
+    CountedPart(std::unique_ptr<core::FilePart> file, std::atomic<std::uintmax_t>& count)
+        : file(std::move(file)), count(count) {}
 
     std::uintmax_t Size() const override { return file->Size(); }
     std::string ReadAt(std::uintmax_t offset, std::size_t length) const override {
-        count(length);
+        count += length;
         return file->ReadAt(offset, length);
     }
 
 private:
     std::unique_ptr<core::FilePart> file;
-    std::function<void(std::size_t)> count;
+    std::atomic<std::uintmax_t>& count;
 };
 
 } // namespace
@@ -115,10 +115,9 @@ std::unique_ptr<core::FilePart> FakeDevice::OpenAsset(const std::string& path) c
     if (!file) {
         return nullptr;
     }
-    return std::make_unique<CountedPart>(std::move(file), [this, path](std::size_t length) {
-        const std::scoped_lock lock(givenMutex);
-        given[path] += length;
-    });
+    // The start-up reads files from several threads: each file's count is its own.
+    const std::scoped_lock lock(givenMutex);
+    return std::make_unique<CountedPart>(std::move(file), given[path]);
 }
 
 std::vector<std::string> FakeDevice::OwnAssets() const {
@@ -130,7 +129,11 @@ std::vector<std::string> FakeDevice::OwnAssets() const {
 
 std::map<std::string, std::uintmax_t> FakeDevice::BytesGiven() const {
     const std::scoped_lock lock(givenMutex);
-    return given;
+    std::map<std::string, std::uintmax_t> counts;
+    for (const auto& [path, count] : given) {
+        counts.emplace(path, count.load());
+    }
+    return counts;
 }
 
 std::unique_ptr<engine::IVideoStream> FakeDevice::OpenVideo(const std::string& /*path*/) {

@@ -78,7 +78,7 @@ private:
     std::vector<engine::DeviceEvent> events;
     std::mutex consoleMutex;
     mutable std::mutex givenMutex;
-    mutable std::map<std::string, std::uintmax_t> given;
+    mutable std::map<std::string, std::atomic<std::uintmax_t>> given;
     std::map<engine::Severity, std::vector<std::string>> console;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLibrary.h"
 
+#include "core/Parallel.h"
 #include "engine/Engine.h"
 #include "engine/assets/Blueprint.h"
 #include "engine/assets/FileContainers.h"
@@ -8,7 +9,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <ranges>
+#include <unordered_set>
 
 namespace tarnwick::engine {
 
@@ -31,13 +35,16 @@ bool IsBlueprint(std::string_view path) {
     return path.ends_with(".json") && (path.starts_with("scenes/") || path.starts_with("templates/"));
 }
 
-/// Whether a text among `texts` names the file as the game loads it: by its path, by its path without its ending (a
-/// sound), or by that without `models/` (a model).
-bool IsNamed(std::string_view path, const std::set<std::string, std::less<>>& texts) {
+/// The texts that name the file as the game loads it: its path, its path without its ending (a sound), and that without
+/// `models/` (a model).
+std::array<std::string_view, 3> NameFormsOf(std::string_view path) {
     constexpr std::string_view MODELS = "models/";
     const std::string_view stem = path.substr(0, path.rfind('.'));
-    return texts.contains(path) || texts.contains(stem) ||
-           (stem.starts_with(MODELS) && texts.contains(stem.substr(MODELS.size())));
+    return {path, stem, stem.starts_with(MODELS) ? stem.substr(MODELS.size()) : stem};
+}
+
+bool IsNamed(std::string_view path, const std::set<std::string, std::less<>>& texts) {
+    return std::ranges::any_of(NameFormsOf(path), [&](std::string_view form) { return texts.contains(form); });
 }
 
 bool IsSpriteGroup(std::string_view path) {
@@ -85,47 +92,85 @@ std::unique_ptr<core::FilePart> AssetLibrary::OpenFile(const std::string& path) 
     return file;
 }
 
-std::vector<std::string> AssetLibrary::BrokenFiles(FileScope scope) const {
-    std::vector<std::string> problems;
-    const auto attempt = [&](const auto& check) {
-        try {
-            check();
-        } catch (const core::DataError& error) {
-            problems.emplace_back(error.what());
-        }
-    };
-    std::set<std::string, std::less<>> texts;
-    std::vector<SpritePicture> pictures;
+AssetLibrary::ListFindings AssetLibrary::ReadLists() const {
+    // Only a text that could name a file is kept of the lists' values.
+    std::unordered_set<std::string_view> nameForms;
     for (const auto& path : files) {
-        if (IsBlueprint(path)) {
-            attempt([&] { core::JsonDocument::Check(ReadFile(path), path, &texts); });
-        } else if (IsSpriteGroup(path)) {
-            attempt([&] { ReadSpriteGroup(path, pictures); });
+        if (HasContainer(path)) {
+            const auto forms = NameFormsOf(path);
+            nameForms.insert(forms.begin(), forms.end());
         }
     }
+    std::vector<std::string> lists;
+    std::ranges::copy_if(files, std::back_inserter(lists),
+                         [](const std::string& path) { return IsBlueprint(path) || IsSpriteGroup(path); });
+    const auto read = core::MapInParallel<ListFindings>(lists, [&](const std::string& path) {
+        ListFindings found;
+        try {
+            if (IsSpriteGroup(path)) {
+                ReadSpriteGroup(path, found.pictures);
+            } else {
+                core::JsonDocument::Check(ReadFile(path), path, [&](const std::string& text) {
+                    if (nameForms.contains(text)) {
+                        found.names.insert(text);
+                    }
+                });
+            }
+        } catch (const core::DataError& error) {
+            found.problems.emplace_back(error.what());
+        }
+        return found;
+    });
+    ListFindings all;
+    for (const auto& each : read) {
+        std::ranges::copy(each.problems, std::back_inserter(all.problems));
+        all.names.insert(each.names.begin(), each.names.end());
+        std::ranges::copy(each.pictures, std::back_inserter(all.pictures));
+    }
+    return all;
+}
+
+std::vector<std::string> AssetLibrary::BrokenFiles(ListFindings lists, FileScope scope) const {
+    std::vector<std::string> problems = std::move(lists.problems);
+    auto& texts = lists.names;
     const auto own = device.OwnAssets();
     texts.insert(own.begin(), own.end());
     // The data names no other media than its sounds, which it found as it was read.
     for (const auto& path : clips | std::views::keys) {
         texts.insert(path);
     }
-    for (const SpritePicture& picture : pictures) {
+    for (const auto& picture : lists.pictures) {
         texts.insert(picture.path);
     }
+
+    struct ContainerFindings {
+        std::string problem;
+        glm::ivec2 size{0};
+    };
+    std::vector<std::string> containers;
+    std::ranges::copy_if(files, std::back_inserter(containers), [&](const std::string& path) {
+        return HasContainer(path) && (scope == FileScope::EVERY_FILE || IsNamed(path, texts));
+    });
+    const auto opened = core::MapInParallel<ContainerFindings>(containers, [&](const std::string& path) {
+        ContainerFindings found;
+        try {
+            if (const auto fault = ReadableContainerFault(path, *OpenFile(path), found.size); !fault.empty()) {
+                found.problem = fmt::format("{}: {}", path, fault);
+            }
+        } catch (const core::DataError& error) {
+            found.problem = error.what();
+        }
+        return found;
+    });
     std::map<std::string, glm::ivec2, std::less<>> pictureSizes;
-    for (const auto& path : files) {
-        if (HasContainer(path) && (scope == FileScope::EVERY_FILE || IsNamed(path, texts))) {
-            attempt([&] {
-                glm::ivec2 size{0};
-                if (const auto fault = ReadableContainerFault(path, *OpenFile(path), size); !fault.empty()) {
-                    problems.push_back(fmt::format("{}: {}", path, fault));
-                } else if (path.ends_with(".png")) {
-                    pictureSizes.emplace(path, size);
-                }
-            });
+    for (std::size_t index = 0; index < containers.size(); ++index) {
+        if (!opened[index].problem.empty()) {
+            problems.push_back(opened[index].problem);
+        } else if (containers[index].ends_with(".png")) {
+            pictureSizes.emplace(containers[index], opened[index].size);
         }
     }
-    for (const SpritePicture& picture : pictures) {
+    for (const auto& picture : lists.pictures) {
         const auto size = pictureSizes.find(picture.path);
         if (!Has(picture.path)) {
             problems.push_back(fmt::format("{}: {}: there is no file {}", picture.list, picture.key, picture.path));
@@ -174,7 +219,7 @@ const Blueprint& AssetLibrary::GetBlueprint(const std::string& path) {
     return *blueprint;
 }
 
-void AssetLibrary::ReadSpriteGroup(const std::string& path, std::vector<SpritePicture>& pictures) const {
+void AssetLibrary::ReadSpriteGroup(const std::string& path, std::vector<ListFindings::Picture>& pictures) const {
     const auto document = core::JsonDocument::Parse(ReadFile(path), path);
     const core::ReadContext context(path, core::ReadContext::Mode::STRICT);
     const core::JsonReader manifest(document.Root(), context);
