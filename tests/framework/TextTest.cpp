@@ -3,6 +3,7 @@
 #include "framework/formatter/DateTimeFormatter.h"
 #include "framework/formatter/NumberFormatter.h"
 #include "framework/i18n/I18nHelper.h"
+#include "framework/i18n/LocaleTextsReader.h"
 #include "framework/util/Strings.h"
 #include "framework/util/TextFile.h"
 
@@ -136,6 +137,36 @@ TEST(Encryption, BadInputIsAnError) {
     }
     EXPECT_THROW(EncryptString("short", "text"), core::ArgumentError);
     EXPECT_THROW(EncryptString(KEY, ""), core::ArgumentError);
+}
+
+TEST(LocaleTexts, ThePlainReadingGivesWhatTheGeneralOneDoesOrLeavesTheFileToIt) {
+    const struct {
+        std::string_view json;
+        bool plain;
+    } cases[] = {
+        {R"({"items": [{"k": "a", "v": "A"}, {"v": "B \u00e9\n", "k": "b"}]})", true},
+        {R"({"items": []})", true},
+        {R"(  {"items":[{"k":"","v":""}]} )", true},
+        {R"({"items": [{"k": "a", "v": "A"}], "note": 1})", false},
+        {R"({"items": [{"k": "a", "v": "A", "w": "?"}]})", false},
+        {R"({"items": [{"k": "a"}]})", false},
+        {R"({"items": [{"k": "a", "v": 7}]})", false},
+        {R"({"items": [{"k": "a", "v": "A"}, {"k": "a", "v": "B"}]})", false},
+        {R"({"items": [{"k": "a", "k": "b", "v": "A"}]})", false},
+        {R"({"items": [], "items": []})", false},
+        {R"({"items": [{"k": "a", "v": "A"}]} x)", false},
+        {R"({"items": [{"k": "a", "v": "A"})", false},
+        {R"([])", false},
+        {"", false},
+    };
+    for (const auto& each : cases) {
+        const auto plain = ReadPlainLocaleTexts(each.json);
+        EXPECT_EQ(plain.has_value(), each.plain) << each.json;
+        if (plain) {
+            const core::ReadContext context("x", core::ReadContext::Mode::STRICT);
+            EXPECT_EQ(*plain, core::FromJsonText<I18nData>(each.json, context).ToDictionary()) << each.json;
+        }
+    }
 }
 
 struct TranslatorTool : testing::Test {

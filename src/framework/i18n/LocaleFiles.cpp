@@ -1,10 +1,12 @@
 #include "framework/i18n/LocaleFiles.h"
 
+#include "core/Parallel.h"
 #include "engine/Engine.h"
 #include "framework/i18n/I18nData.h"
 #include "framework/i18n/I18nDatabaseSO.h"
 #include "framework/i18n/Languages.h"
 #include "framework/i18n/LocaleRules.h"
+#include "framework/i18n/LocaleTextsReader.h"
 #include "framework/util/Strings.h"
 
 #include <fmt/format.h>
@@ -17,6 +19,10 @@ namespace tarnwick::code {
 II18nService::TextsByKey ReadLocaleFile(const engine::AssetLibrary& assets, const std::string& path,
                                         core::ReadContext::Mode mode) {
     const std::string json = assets.ReadFile(path);
+    // Nearly every locale is plainly written: only one that is not needs the reading that names its faults.
+    if (auto texts = ReadPlainLocaleTexts(WithoutByteOrderMark(json))) {
+        return std::move(*texts);
+    }
     const core::ReadContext context(path, mode);
     try {
         return core::FromJsonText<I18nData>(WithoutByteOrderMark(json), context).ToDictionary();
@@ -36,18 +42,32 @@ struct ListedLocales {
 };
 
 ListedLocales ReadListedLocales(const engine::AssetLibrary& assets, const engine::DataCatalog& data) {
-    std::set<std::string> paths;
+    std::set<std::string> listed;
     for (const auto* database : data.All<I18nDatabaseSO>()) {
         for (const auto& row : database->database) {
-            paths.insert(row.v.path);
+            listed.insert(row.v.path);
         }
     }
-    ListedLocales locales;
-    for (const auto& path : paths) {
+    const std::vector<std::string> paths(listed.begin(), listed.end());
+    struct Read {
+        II18nService::TextsByKey texts;
+        std::string unreadable;
+    };
+    auto read = core::MapInParallel<Read>(paths, [&](const std::string& path) {
+        Read file;
         try {
-            locales.textsByPath.emplace(path, ReadLocaleFile(assets, path, core::ReadContext::Mode::LAX));
+            file.texts = ReadLocaleFile(assets, path, core::ReadContext::Mode::LAX);
         } catch (const core::DataError& error) {
-            locales.unreadable.emplace_back(error.what());
+            file.unreadable = error.what();
+        }
+        return file;
+    });
+    ListedLocales locales;
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        if (read[index].unreadable.empty()) {
+            locales.textsByPath.emplace(paths[index], std::move(read[index].texts));
+        } else {
+            locales.unreadable.push_back(std::move(read[index].unreadable));
         }
     }
     return locales;

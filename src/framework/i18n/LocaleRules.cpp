@@ -2,6 +2,7 @@
 
 #include "core/CompositeFormat.h"
 #include "core/Errors.h"
+#include "core/Parallel.h"
 #include "engine/text/Utf8.h"
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace tarnwick::code {
@@ -70,15 +72,24 @@ bool EndsWithNumber(std::string_view word) {
     return !word.empty() && std::isdigit(static_cast<unsigned char>(word.back())) != 0;
 }
 
+// These scan every text of every locale at start: a loop over the characters, where find_first_of would search the
+// set once for each of them.
 bool HasMarkup(std::string_view text) {
-    return text.find_first_of("<>{}") != std::string_view::npos;
+    return std::ranges::any_of(text,
+                               [](char each) { return each == '<' || each == '>' || each == '{' || each == '}'; });
+}
+
+std::size_t EndOfWord(std::string_view text, std::size_t start) {
+    const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                                  [](char each) { return each == ' ' || each == '\n'; });
+    return static_cast<std::size_t>(end - text.begin());
 }
 
 /// Only a plain space parts a line; other blanks are written on purpose.
 void AddPartingSpaces(const std::string& key, std::string_view text, std::vector<std::string>& faults) {
     std::string_view before;
     for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::size_t end = EndOfWord(text, start);
         const std::string_view word = text.substr(start, end - start);
         if (start > 0 && text[start - 1] == ' ' && KeepsTogether(before, word)) {
             faults.push_back(fmt::format(
@@ -193,10 +204,9 @@ std::vector<std::string> FaultsOfTexts(const II18nService::TextsByKey& texts, co
 } // namespace
 
 bool KeepsTogether(std::string_view before, std::string_view after) {
-    if (!IsLetter(after)) {
-        return false;
-    }
-    return EndsWithNumber(before) || std::ranges::find(KOREAN_DETERMINERS, before) != KOREAN_DETERMINERS.end();
+    const bool binds =
+        EndsWithNumber(before) || std::ranges::find(KOREAN_DETERMINERS, before) != KOREAN_DETERMINERS.end();
+    return binds && IsLetter(after);
 }
 
 std::map<std::string, std::vector<std::string>>
@@ -207,10 +217,14 @@ FaultsOfLocales(const std::map<std::string, const II18nService::TextsByKey*>& lo
         return faultsByName;
     }
     const auto lost = KeysLostFromDefault(locales, defaultName);
-    for (const auto& [name, texts] : locales) {
-        if (auto faults = FaultsOfTexts(*texts, *originals->second, lost, locales.size() - 1, name == defaultName);
-            !faults.empty()) {
-            faultsByName.emplace(name, std::move(faults));
+    std::vector<std::string> names;
+    std::ranges::copy(locales | std::views::keys, std::back_inserter(names));
+    auto faults = core::MapInParallel<std::vector<std::string>>(names, [&](const std::string& name) {
+        return FaultsOfTexts(*locales.at(name), *originals->second, lost, locales.size() - 1, name == defaultName);
+    });
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (!faults[index].empty()) {
+            faultsByName.emplace(names[index], std::move(faults[index]));
         }
     }
     return faultsByName;
