@@ -23,13 +23,13 @@ void ForEachIndex(std::size_t count, const std::function<void(std::size_t)>& wor
             }
         }
     };
-    const std::size_t helpers =
+    const std::size_t extraThreads =
         std::min<std::size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1U, 4U)) - 1;
     {
         std::vector<std::jthread> threads;
-        threads.reserve(helpers);
+        threads.reserve(extraThreads);
         try {
-            for (std::size_t each = 0; each < helpers; ++each) {
+            for (std::size_t each = 0; each < extraThreads; ++each) {
                 threads.emplace_back(takeTurns);
             }
         } catch (const std::system_error&) {
